@@ -1,0 +1,17 @@
+# Fails the build when a core file (anything under src/ outside a qt/ folder,
+# the command-line tool and the program's main) includes a Qt header.
+file(GLOB_RECURSE files ${SOURCE_ROOT}/*.h ${SOURCE_ROOT}/*.cpp)
+set(offenders "")
+foreach(f IN LISTS files)
+  if(f MATCHES "/qt/|/cli/|/main/")
+    continue()
+  endif()
+  file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+  if(hits)
+    list(APPEND offenders ${f})
+  endif()
+endforeach()
+if(offenders)
+  string(REPLACE ";" "\n  " shown "${offenders}")
+  message(FATAL_ERROR "Core files must not include Qt headers:\n  ${shown}")
+endif()

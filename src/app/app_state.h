@@ -1,0 +1,26 @@
+#pragma once
+// The application-wide state, created once at start-up and passed by
+// reference. A test builds its own.
+
+#include "app/settings.h"
+#include "app/setup_file.h"
+#include "calibration/gauge_calibration.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+
+namespace qv {
+
+struct AppState {
+    AppState(Paths paths_, Clock& clock_, Ui& ui_) : paths(std::move(paths_)), clock(clock_), ui(ui_) {}
+
+    Paths paths;
+    Clock& clock;
+    Ui& ui;
+
+    Settings settings;
+    SetupFile setup;
+    GaugeCalibration calibration;
+};
+
+}  // namespace qv

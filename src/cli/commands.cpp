@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+
+namespace qv::cli {
+
+// Each sub-command lives in its own cmd_<name>.cpp.
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+    };
+    return commands;
+}
+
+}  // namespace qv::cli

@@ -1,0 +1,22 @@
+#pragma once
+// The sub-commands of qvn-cli. Each takes its arguments (without the
+// sub-command word) and returns the process exit code; bad input throws
+// UsageError.
+
+#include <string>
+#include <vector>
+
+namespace qv::cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    const char* name;
+    const char* usage;  // one line, shown by "qvn-cli help"
+    int (*run)(const Args& args);
+};
+
+// All sub-commands, in the order "help" lists them.
+const std::vector<Command>& Commands();
+
+}  // namespace qv::cli

@@ -1,0 +1,55 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace qv {
+
+namespace {
+
+LocalDateTime FromTm(const std::tm& tm) {
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+}  // namespace
+
+std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
+    std::tm tm{};
+    tm.tm_year = t.year - 1900;
+    tm.tm_mon = t.month - 1;
+    tm.tm_mday = t.day;
+    tm.tm_hour = t.hour;
+    tm.tm_min = t.minute;
+    tm.tm_sec = t.second;
+    char buf[128];
+    const std::size_t n = std::strftime(buf, sizeof buf, pattern.c_str(), &tm);
+    return std::string(buf, n);
+}
+
+std::int64_t RealClock::Microseconds() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void RealClock::Sleep(std::int64_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::int64_t RealClock::UnixSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+LocalDateTime RealClock::LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return FromTm(tm);
+}
+
+LocalDateTime VirtualClock::LocalNow() {
+    const std::time_t now = static_cast<std::time_t>(UnixSeconds());
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    return FromTm(tm);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+// Whole-file reads, atomic replacement, folder listings and modification
+// times. Every path is absolute; nothing here changes the current folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/binio.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+// The outcome of a write or a folder operation: empty on success, otherwise a
+// one-line description of what failed, for the caller to show.
+struct FileResult {
+    std::string error;
+    explicit operator bool() const { return error.empty(); }
+    static FileResult Ok() { return {}; }
+    static FileResult Failed(std::string message) { return {std::move(message)}; }
+};
+
+std::optional<Bytes> ReadWholeFile(const fs::path& path);
+
+// Writes a temporary file in the same folder, flushes it and renames it over
+// `path`, so a failed or interrupted write leaves the previous file intact.
+FileResult WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes);
+
+// Creates the folder and its parents when missing.
+FileResult EnsureFolder(const fs::path& folder);
+
+// Names of the entries of `folder` that are exactly folders: no files, no
+// links, nothing hidden (a leading '.'). Sorted by name.
+std::vector<std::string> ListFolders(const fs::path& folder);
+
+// Names of the regular files of `folder` whose name ends in `extension`
+// (compared without regard to case, e.g. ".cal"). Sorted by name.
+std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension);
+
+// Modification time in seconds since 1970-01-01 UTC.
+std::optional<std::int64_t> ModificationTime(const fs::path& path);
+FileResult SetModificationTime(const fs::path& path, std::int64_t unixSeconds);
+
+}  // namespace qv

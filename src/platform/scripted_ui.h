@@ -1,0 +1,43 @@
+#pragma once
+// A Ui for tests and the command-line tool: it records every box and screen
+// shown and answers from a script. With no scripted reply left, a box gets its
+// default button and a modal screen kIdOk.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace qv {
+
+class ScriptedUi final : public Ui {
+public:
+    struct Shown {
+        int id = 0;
+        std::string caption;
+        std::vector<std::string> texts;
+        std::vector<std::string> buttons;
+    };
+
+    // A reply: a button index, a button label, or a function that works the
+    // modal screen and returns its result.
+    using Reply = std::variant<int, std::string, std::function<int(ModalScreen&)>>;
+
+    std::vector<Shown> shown;
+    std::deque<Reply> replies;
+    // Called on every PumpMessages, e.g. to press a screen's stop button.
+    std::function<void()> onPump;
+    int pumpCount = 0;
+
+    int Ask(const FixedDialog& dialog) override;
+    int RunModal(ModalScreen& screen) override;
+    void PumpMessages() override;
+
+    // The last box or screen shown with this id, or nullptr.
+    const Shown* Last(int id) const;
+};
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+// Every message box and every modal screen is reached through Ui. The program
+// uses QtUi (real windows); tests and the command-line tool use ScriptedUi,
+// which records what was shown and answers as told.
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+enum class DialogIcon { None, Information, Warning, Error, Question };
+
+// A small modal screen with fixed texts and a row of buttons: a message box
+// (id 0) or one of the system's numbered screens.
+struct FixedDialog {
+    int id = 0;
+    std::string caption;
+    std::vector<std::string> texts;    // in display order, top to bottom
+    std::vector<std::string> buttons;  // in display order; the answer is the index
+    int defaultButton = 0;
+    int closeButton = -1;  // the answer when the window is closed; −1: the last button
+    DialogIcon icon = DialogIcon::None;
+};
+
+// Results of a modal screen, as the framework's.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// A modal screen with a state of its own (set-up editor, expert system...).
+// The core builds it and hands it to Ui::RunModal; the Qt side shows the
+// window registered for its DialogId and edits the object.
+class ModalScreen {
+public:
+    virtual ~ModalScreen() = default;
+    virtual int DialogId() const = 0;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Shows the box and returns the index of the button chosen.
+    virtual int Ask(const FixedDialog& dialog) = 0;
+    // Runs the screen and returns kIdOk, kIdCancel or the screen's own result.
+    virtual int RunModal(ModalScreen& screen) = 0;
+    // Gives the user interface a turn between readings of a live screen.
+    virtual void PumpMessages() = 0;
+
+    // A message box with one "OK" button.
+    void Tell(const std::string& caption, const std::string& text,
+              DialogIcon icon = DialogIcon::Information) {
+        Ask(FixedDialog{0, caption, {text}, {"OK"}, 0, 0, icon});
+    }
+};
+
+}  // namespace qv
