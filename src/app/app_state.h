@@ -2,6 +2,7 @@
 // The application-wide state, created once at start-up and passed by
 // reference. A test builds its own.
 
+#include "app/screen_geometry.h"
 #include "app/settings.h"
 #include "app/setup_file.h"
 #include "calibration/gauge_calibration.h"
@@ -21,6 +22,7 @@ struct AppState {
     Settings settings;
     SetupFile setup;
     GaugeCalibration calibration;
+    ScreenGeometry geometry;
 };
 
 }  // namespace qv
