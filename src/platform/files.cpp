@@ -76,16 +76,18 @@ FileResult EnsureFolder(const fs::path& folder) {
     return FileResult::Ok();
 }
 
+bool IsExactlyFolder(const fs::directory_entry& entry) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.front() == '.') return false;
+    std::error_code ec;
+    return !entry.is_symlink(ec) && entry.is_directory(ec);
+}
+
 std::vector<std::string> ListFolders(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.empty() || name.front() == '.') continue;
-        std::error_code sec;
-        if (it->is_symlink(sec) || !it->is_directory(sec)) continue;
-        names.push_back(name);
-    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsExactlyFolder(*it)) names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

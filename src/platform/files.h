@@ -33,6 +33,9 @@ FileResult WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> b
 // Creates the folder and its parents when missing.
 FileResult EnsureFolder(const fs::path& folder);
 
+// A folder and nothing more: not a link, not hidden (a leading '.').
+bool IsExactlyFolder(const fs::directory_entry& entry);
+
 // Names of the entries of `folder` that are exactly folders: no files, no
 // links, nothing hidden (a leading '.'). Sorted by name.
 std::vector<std::string> ListFolders(const fs::path& folder);
