@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "app/setup_file.h"
 #include "calibration/gauge_calibration.h"
+#include "database/database_paths.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -23,6 +24,7 @@ struct AppState {
     SetupFile setup;
     GaugeCalibration calibration;
     ScreenGeometry geometry;
+    DatabaseSelection database;
 };
 
 }  // namespace qv

@@ -1,13 +1,17 @@
 #include "app/qt/screen_registry.h"
 
+#include "app/app_state.h"
+#include "database/database_setup.h"
+#include "database/qt/database_setup_dlg.h"
 #include "platform/qt/qt_ui.h"
 
 namespace qv {
 
 void RegisterScreens(QtUi& ui, AppState& state) {
     // One line per screen: ui.Register(<dialog number>, <runner>).
-    (void)ui;
-    (void)state;
+    ui.Register(DatabaseSetup::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunDatabaseSetupDlg(s, parent, state.geometry);
+    });
 }
 
 }  // namespace qv
