@@ -7,6 +7,7 @@
 #include "app/setup_file.h"
 #include "calibration/gauge_calibration.h"
 #include "database/database_paths.h"
+#include "display/graph_state.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -25,6 +26,7 @@ struct AppState {
     GaugeCalibration calibration;
     ScreenGeometry geometry;
     DatabaseSelection database;
+    GraphState graphs;  // left by the main view's drawing
 };
 
 }  // namespace qv

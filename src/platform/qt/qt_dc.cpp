@@ -55,7 +55,8 @@ private:
 
 QFont ToQFont(const Font& font) {
     QString face = QString::fromStdString(font.face);
-    if (face == "Arial" || face == "MS Sans Serif" || face == "Times New Roman" || face.isEmpty())
+    if (face == "Arial" || face == "MS Sans Serif" || face == "Microsoft Sans Serif" ||
+        face == "Times New Roman" || face.isEmpty())
         face = "Liberation Sans";
     QFont f(face);
     // A GDI cell height includes the internal leading; the em size is about

@@ -1,0 +1,17 @@
+#pragma once
+// The main view's drawing: the empty view, the Primary Display or the Split
+// Screen Display, chosen by the document's state.
+
+#include "display/graph_state.h"
+#include "display/view_input.h"
+#include "display/view_paint.h"
+#include "platform/dc.h"
+
+namespace qv {
+
+void OnDraw(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state);
+
+// The empty frame shown until a file is read or a capture is made.
+void DrawEmptyView(Dc& dc, const ViewPaint& paint);
+
+}  // namespace qv
