@@ -66,6 +66,28 @@ struct MeasurementRecord {
     std::int16_t DomeMeasurementDisabled = 0;
 
     bool IsEmpty() const { return GaugePositionIndex == kEmptyRecord; }
+    bool operator==(const MeasurementRecord&) const = default;
 };
+
+// The four stroke-part blocks by index: 0 FirstBlockA, 1 FirstBlockB,
+// 2 LastBlockA, 3 LastBlockB (the order of BlockMean, BlockSpread and
+// BlockProfile).
+inline constexpr int kStrokeBlocks = 4;
+
+inline StrokeBlock& BlockOf(MeasurementRecord& r, int index) {
+    StrokeBlock* blocks[kStrokeBlocks] = {&r.FirstBlockA, &r.FirstBlockB, &r.LastBlockA, &r.LastBlockB};
+    return *blocks[index];
+}
+
+inline const StrokeBlock& BlockOf(const MeasurementRecord& r, int index) {
+    return BlockOf(const_cast<MeasurementRecord&>(r), index);
+}
+
+// Marks a record empty, as a new document does; the other fields are left.
+inline void MakeEmpty(MeasurementRecord& r) {
+    r.GaugePositionIndex = kEmptyRecord;
+    r.DomingMeasured = 0;
+    r.StrokeCount = 0;
+}
 
 }  // namespace qv
