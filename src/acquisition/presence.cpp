@@ -1,0 +1,29 @@
+#include "acquisition/presence.h"
+
+#include <cmath>
+
+namespace qv {
+
+PresenceThresholds MakePresenceThresholds(float inRangeVolts) {
+    float volts = inRangeVolts;
+    if (!(volts >= 0.0f)) volts = 0.0f;
+    if (volts > 10.0f) volts = 10.0f;
+    PresenceThresholds t;
+    // The sum threshold is worked out in single precision, as the card's.
+    t.sum = static_cast<std::uint16_t>(1 + static_cast<int>(std::trunc(819.2f * volts)));
+    t.one = static_cast<std::uint16_t>(t.sum / 2);
+    t.mean = 32768u + static_cast<std::uint32_t>(std::trunc(3276.8 * volts));
+    return t;
+}
+
+bool IsCovered(const ScanSample& scan, RawFormat format, const PresenceThresholds& thresholds) {
+    const unsigned sum = unsigned{scan[0]} + unsigned{scan[1]};
+    if (format == RawFormat::PcCard) return sum < thresholds.sum;
+    return sum / 2 < thresholds.mean;
+}
+
+bool IsCoveredCoarse(std::uint16_t ch0Word, const PresenceThresholds& thresholds) {
+    return SampleValue(ch0Word, RawFormat::PcCard) < thresholds.one;
+}
+
+}  // namespace qv
