@@ -6,6 +6,8 @@ namespace qv::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
+        {"dump", "dump PATH [--site-profile N]   decode a settings, set-up or calibration file as JSON",
+         RunDump},
     };
     return commands;
 }
