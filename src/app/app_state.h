@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "record/quorv_doc.h"
 
 namespace qv {
 
@@ -27,6 +28,7 @@ struct AppState {
     ScreenGeometry geometry;
     DatabaseSelection database;
     GraphState graphs;  // left by the main view's drawing
+    CQuorvDoc document{ui, settings};  // the two records and the document and view state
 };
 
 }  // namespace qv
