@@ -1,0 +1,89 @@
+#include "database/qt/load_dlg.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/qt/fit_tall_screen.h"
+#include "database/load_screen.h"
+#include "database/qt/level_combo_boxes.h"
+
+namespace qv {
+
+namespace {
+
+void FillFiles(QTreeWidget* list, const LoadScreen& load) {
+    list->clear();
+    for (const auto& row : load.rows) {
+        auto* item = new QTreeWidgetItem(list);
+        item->setText(0, QString::fromStdString(row.condition).trimmed());
+        item->setText(1, QString::fromStdString(row.date));
+        item->setText(2, QString::fromStdString(row.position).trimmed());
+        item->setText(3, QString::fromStdString(row.additionalInfo));
+        item->setToolTip(3, QString::fromStdString(row.fileName));
+    }
+}
+
+}  // namespace
+
+int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    auto& load = static_cast<LoadScreen&>(screen);
+    QDialog dlg(parent);
+    dlg.setWindowTitle("Load");
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+
+    auto* files = new QTreeWidget;
+    files->setColumnCount(4);
+    files->setHeaderLabels({"", "DATE", "POSITION", "ADDITIONAL INFO"});
+    files->setRootIsDecorated(false);
+    files->setSelectionMode(QAbstractItemView::SingleSelection);
+    files->setUniformRowHeights(true);
+    files->header()->setSectionResizeMode(QHeaderView::Interactive);
+    files->setColumnWidth(0, 110);
+    files->setColumnWidth(1, 110);
+    files->setColumnWidth(2, 160);
+    files->setMinimumSize(640, 360);
+
+    layout->addWidget(new LevelComboBoxes(load.combos,
+                                          [&load, files](int level, const std::string& name) {
+                                              if (level == 0) load.PickPlant(name);
+                                              else if (level == 1) load.PickLine(name);
+                                              else load.PickBodymaker(name);
+                                              FillFiles(files, load);
+                                          }));
+    layout->addWidget(files, 1);
+    FillFiles(files, load);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton("OK");
+    auto* cancel = new QPushButton("Cancel");
+    auto* browse = new QPushButton("Browse");
+    ok->setDefault(true);
+    for (auto* b : {ok, cancel, browse}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    QObject::connect(files, &QTreeWidget::currentItemChanged, &dlg,
+                     [&load, files](QTreeWidgetItem* item) {
+                         load.SelectRow(item ? files->indexOfTopLevelItem(item) : -1);
+                     });
+    QObject::connect(files, &QTreeWidget::itemDoubleClicked, &dlg,
+                     [&load, files, &dlg](QTreeWidgetItem* item) {
+                         load.SelectRow(files->indexOfTopLevelItem(item));
+                         dlg.accept();
+                     });
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+    QObject::connect(browse, &QPushButton::clicked, &dlg, [&load, &dlg] {
+        load.browse = true;
+        dlg.reject();
+    });
+
+    FitTallScreen(dlg, content, geometry, 1021, 707);
+    return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+}  // namespace qv

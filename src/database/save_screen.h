@@ -1,0 +1,38 @@
+#pragma once
+// The "Save " screen (dialog 213): where in the database record 0 goes, its
+// running condition and additional info.
+
+#include <string>
+
+#include "database/database_paths.h"
+#include "database/level_combos.h"
+#include "platform/ui.h"
+#include "record/measurement_record.h"
+
+namespace qv {
+
+class SaveScreen final : public ModalScreen {
+public:
+    static constexpr int kDialogId = 213;
+
+    SaveScreen(const fs::path& dataFolder, const DatabaseSelection& last,
+               const MeasurementRecord& record, std::string additionalInfo, Ui& ui);
+    int DialogId() const override { return kDialogId; }
+
+    // The text of "Additional info" changed: forbidden characters are removed
+    // at once and dialog 217 is shown. Returns the text the box keeps.
+    const std::string& EditAdditionalInfo(std::string text);
+    void ShowHelp();
+
+    LevelCombos combos;
+    std::string positionName;  // read-only
+    std::string date;          // read-only, "%d %b %Y"
+    bool makingCans = false;
+    std::string additionalInfo;
+    bool manualSave = false;  // "Manual Save" closed the screen
+
+private:
+    Ui& ui_;
+};
+
+}  // namespace qv
