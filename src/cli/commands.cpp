@@ -8,6 +8,9 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"dump", "dump PATH [--site-profile N]   decode a settings, set-up or calibration file as JSON",
          RunDump},
+        {"db", "db list [--root DIR] [--plant P] [--line L] [--bodymaker B] | db save FILE.dat "
+               "--plant P --line L --bodymaker B [--making-cans] [--info TEXT] [--replace] [--root DIR]",
+         RunDb},
     };
     return commands;
 }

@@ -1,0 +1,27 @@
+#include "database/database_save.h"
+
+#include "database/database_paths.h"
+#include "database/save_name.h"
+#include "platform/binio.h"
+
+namespace qv {
+
+std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
+                                         const SaveChoice& choice) {
+    const fs::path folder = LevelFolder(dataFolder, choice.plant, choice.line, choice.bodymaker);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    return folder / ComposeDataFileName(choice.bodymaker, TextOf(record.GaugePositionName),
+                                        TextOf(record.DateText), choice.makingCans,
+                                        choice.additionalInfo);
+}
+
+void StampDatabaseSave(MeasurementRecord& record, const SaveChoice& choice) {
+    SetText(record.DateText, DashedDate(TextOf(record.DateText)));
+    const std::string location = ComposeLocationText(choice.bodymaker, choice.line, choice.plant);
+    SetText(record.LocationText, location);
+    record.LocationLength = static_cast<std::int16_t>(location.size() + 1);
+    record.MakingCans = choice.makingCans ? 1 : 0;
+}
+
+}  // namespace qv
