@@ -10,6 +10,7 @@
 #include "database/database_save.h"
 #include "database/database_setup.h"
 #include "database/load_screen.h"
+#include "database/save_name.h"
 #include "platform/files.h"
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
