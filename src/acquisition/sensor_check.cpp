@@ -18,7 +18,8 @@ bool SensorFaultTest(const std::array<double, 4>& volts) {
     return outOfRange >= 1 && good >= 2;
 }
 
-ReadingState ReadingStatus(double top, double left, double bottom, double right, float inRangeVolts) {
+ReadingState ReadingStatus(double top, double left, double bottom, double right,
+                           float inRangeVolts) {
     if (top < 0.2 && left < 0.2 && bottom < 0.2 && right < 0.2) return ReadingState::PowerOff;
     const double limit = 2.0 * inRangeVolts;
     if (top + bottom > limit && left + right > limit) return ReadingState::NoReading;
@@ -27,9 +28,12 @@ ReadingState ReadingStatus(double top, double left, double bottom, double right,
 
 const char* ReadingStatusText(ReadingState state) {
     switch (state) {
-        case ReadingState::PowerOff: return "Power Off";
-        case ReadingState::NoReading: return "No Reading";
-        case ReadingState::Valid: break;
+        case ReadingState::PowerOff:
+            return "Power Off";
+        case ReadingState::NoReading:
+            return "No Reading";
+        case ReadingState::Valid:
+            break;
     }
     return "";
 }

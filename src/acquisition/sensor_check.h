@@ -20,7 +20,8 @@ enum class ReadingState { PowerOff, NoReading, Valid };
 
 // The four readings placed by the gauge orientation. PowerOff when all four
 // are below 0.2 V; NoReading when neither opposite pair is covered.
-ReadingState ReadingStatus(double top, double left, double bottom, double right, float inRangeVolts);
+ReadingState ReadingStatus(double top, double left, double bottom, double right,
+                           float inRangeVolts);
 
 // "Power Off" or "No Reading", shown in place of a value; empty for Valid.
 const char* ReadingStatusText(ReadingState state);

@@ -10,8 +10,10 @@ FixedDialog SensorFaultDialog() {
         "The readings from the sensors suggests that there may be a fault.",
         "The fault could be a damaged cable or in the connector, possibly caused by coolant "
         "contamination.",
-        "Each sensor can be checked by placing a metal object, such as a screwdriver blade, in front "
-        "of the sensing face and observing the voltage reading as given on the Calibration or Static "
+        "Each sensor can be checked by placing a metal object, such as a screwdriver blade, in "
+        "front "
+        "of the sensing face and observing the voltage reading as given on the Calibration or "
+        "Static "
         "Measurement page.",
         "It should be 10V (or very close) when nothing is in front of the sensor, but decrease to "
         "about 0 to 1V when the metal object is held against the sensor face.",
@@ -22,6 +24,8 @@ FixedDialog SensorFaultDialog() {
     return d;
 }
 
-void ShowSensorFault(Ui& ui) { ui.Ask(SensorFaultDialog()); }
+void ShowSensorFault(Ui& ui) {
+    ui.Ask(SensorFaultDialog());
+}
 
 }  // namespace qv

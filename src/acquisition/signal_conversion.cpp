@@ -66,8 +66,12 @@ std::optional<ScanDiff> ScanDifferences(const ScanSample& scan, int orientation)
 }
 
 Conversion MakeConversion(RawFormat format, int orientation, const GaugeCalibration& calibration) {
-    return {format,          orientation,          calibration.horizontalDatum,
-            calibration.verticalDatum, calibration.punchGain, calibration.ramGain};
+    return {format,
+            orientation,
+            calibration.horizontalDatum,
+            calibration.verticalDatum,
+            calibration.punchGain,
+            calibration.ramGain};
 }
 
 Alignment ConvertPunchSleeve(int dH, int dV, const Conversion& conversion) {
@@ -99,8 +103,8 @@ bool ResampleWindow(std::span<const std::uint16_t> samples, int start, int end, 
     const bool ring = conversion.format == RawFormat::Usb;
     std::int64_t length = std::int64_t{end} - start;
     if (ring) {
-        if (samples.size() < static_cast<std::size_t>(kUsbRingSamples) || start >= kUsbRingSamples ||
-            end >= kUsbRingSamples)
+        if (samples.size() < static_cast<std::size_t>(kUsbRingSamples) ||
+            start >= kUsbRingSamples || end >= kUsbRingSamples)
             return false;
         if (length < 0) length += kUsbRingSamples;
     } else {
@@ -111,8 +115,9 @@ bool ResampleWindow(std::span<const std::uint16_t> samples, int start, int end, 
     }
 
     const auto diffAt = [&](std::int64_t offset) {
-        return DifferencesAt(ScanAt(samples, static_cast<std::size_t>(start + offset), conversion.format),
-                             *channels);
+        return DifferencesAt(
+            ScanAt(samples, static_cast<std::size_t>(start + offset), conversion.format),
+            *channels);
     };
 
     if (length < 4 * n) {
@@ -132,8 +137,8 @@ bool ResampleWindow(std::span<const std::uint16_t> samples, int start, int end, 
             sumV += d.dV;
         }
         const std::int64_t scans = (to - from) / 4;
-        points[static_cast<std::size_t>(j)] =
-            Convert(target, static_cast<int>(sumH / scans), static_cast<int>(sumV / scans), conversion);
+        points[static_cast<std::size_t>(j)] = Convert(target, static_cast<int>(sumH / scans),
+                                                      static_cast<int>(sumV / scans), conversion);
     }
     return true;
 }

@@ -8,15 +8,21 @@ namespace qv {
 
 namespace {
 
-float SquaredMagnitude(const Alignment& p) { return p[0] * p[0] + p[1] * p[1]; }
-float Magnitude(const Alignment& p) { return std::sqrt(SquaredMagnitude(p)); }
+float SquaredMagnitude(const Alignment& p) {
+    return p[0] * p[0] + p[1] * p[1];
+}
+float Magnitude(const Alignment& p) {
+    return std::sqrt(SquaredMagnitude(p));
+}
 
-Alignment Difference(const Alignment& a, const Alignment& b) { return {a[0] - b[0], a[1] - b[1]}; }
+Alignment Difference(const Alignment& a, const Alignment& b) {
+    return {a[0] - b[0], a[1] - b[1]};
+}
 
 // Adds the points of the first n strokes into `profile` and divides by n.
 template <std::size_t Points>
-void AverageStrokes(const std::array<std::array<Alignment, Points>, kStrokesPerBlock>& strokes, int n,
-                    std::array<Alignment, Points>& profile) {
+void AverageStrokes(const std::array<std::array<Alignment, Points>, kStrokesPerBlock>& strokes,
+                    int n, std::array<Alignment, Points>& profile) {
     profile = {};
     for (int k = 0; k < n; ++k)
         for (std::size_t p = 0; p < Points; ++p)
@@ -48,15 +54,6 @@ void SummariseBlock(const StrokeBlock& block, int n, Alignment& mean, Alignment&
         }
         mean[e] = m;
         spread[e] = std::sqrt(squares / static_cast<float>(n));
-    }
-}
-
-const StrokeBlock& Block(const MeasurementRecord& r, int b) {
-    switch (b) {
-        case 0: return r.FirstBlockA;
-        case 1: return r.FirstBlockB;
-        case 2: return r.LastBlockA;
-        default: return r.LastBlockB;
     }
 }
 
@@ -97,7 +94,8 @@ ElementFit ExtendedFit(std::span<const Alignment> p, int e, float c) {
     };
     std::vector<Sample> all;
     all.reserve(static_cast<std::size_t>(n + 2 * k));
-    for (int i = 0; i < n; ++i) all.push_back({static_cast<float>(i), p[static_cast<std::size_t>(i)][e]});
+    for (int i = 0; i < n; ++i)
+        all.push_back({static_cast<float>(i), p[static_cast<std::size_t>(i)][e]});
     const auto at = [&](int i) { return p[static_cast<std::size_t>(i)][e]; };
     for (int j = 1; j <= k; ++j) {
         const float fj = static_cast<float>(j);
@@ -130,10 +128,10 @@ StrokeWindowCounts WindowCounts(const MeasurementRecord& record) {
 
 void ComputeSummary(MeasurementRecord& record) {
     const StrokeWindowCounts counts = WindowCounts(record);
-    for (int b = 0; b < 4; ++b) {
+    for (int b = 0; b < kStrokeBlocks; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        SummariseBlock(Block(record, b), b < 2 ? counts.nFirst : counts.nLast, record.BlockMean[i],
-                       record.BlockSpread[i], record.BlockProfile[i]);
+        SummariseBlock(BlockOf(record, b), b < 2 ? counts.nFirst : counts.nLast,
+                       record.BlockMean[i], record.BlockSpread[i], record.BlockProfile[i]);
     }
     AverageStrokes(record.FirstDoming, counts.nFirst, record.FirstDomingProfile);
     AverageStrokes(record.LastDoming, counts.nLast, record.LastDomingProfile);
@@ -166,8 +164,9 @@ DriftFigures ComputeDrift(const MeasurementRecord& record) {
         // and the other way round, so the flatter stroke part dominates.
         const float a = r0[e] + r2[e], b = r1[e] + r3[e];
         const float a2 = a * a, b2 = b * b, weights = a2 + b2;
-        d.Drift[e] = weights == 0 ? 0.0f
-                                  : (m[2][e] - m[0][e]) * b2 / weights + (m[3][e] - m[1][e]) * a2 / weights;
+        d.Drift[e] = weights == 0
+                         ? 0.0f
+                         : (m[2][e] - m[0][e]) * b2 / weights + (m[3][e] - m[1][e]) * a2 / weights;
     }
     d.DriftSquared = SquaredMagnitude(d.Drift);
     d.DriftAngle = d.Drift[0] == 0 && d.Drift[1] == 0 ? 0.0f : std::atan2(d.Drift[0], d.Drift[1]);
@@ -206,7 +205,8 @@ LineFit FitLine(std::span<const Alignment> points, bool extend) {
         fit.Slope[e] = chosen[e].slope;
         fit.FitChange[e] = -static_cast<float>(n - 1) * chosen[e].slope;
         for (std::size_t i = 0; i < n; ++i)
-            residuals[i][e] = points[i][e] - (chosen[e].mean + (static_cast<float>(i) - c) * chosen[e].slope);
+            residuals[i][e] =
+                points[i][e] - (chosen[e].mean + (static_cast<float>(i) - c) * chosen[e].slope);
     }
     const Alignment range = ProfileRange(residuals);
     fit.ResidualRange = std::max(range[0], range[1]);
@@ -254,7 +254,8 @@ WorstStroke FindWorstStroke(const MeasurementRecord& record, bool firstStrokes) 
     WorstStroke worst;
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const Alignment d = Difference(record.BeforeDomerReadings[window][k], record.InDomerReadings[window][k]);
+        const Alignment d =
+            Difference(record.BeforeDomerReadings[window][k], record.InDomerReadings[window][k]);
         const float size = Magnitude(d);
         if (size > worst.Magnitude) worst = {i, size, d};
     }
@@ -275,7 +276,8 @@ bool ShiftUsesFirstStrokes(const MeasurementRecord& record) {
 RunFigures ComputeRunFigures(const MeasurementRecord& record, bool useFirst, float domeScale) {
     RunFigures f;
     f.ZoneFactor = ZoneFactor(record);
-    for (int b = 0; b < 4; ++b) f.ProfileRange[static_cast<std::size_t>(b)] = BlockProfileRange(record, b);
+    for (int b = 0; b < kStrokeBlocks; ++b)
+        f.ProfileRange[static_cast<std::size_t>(b)] = BlockProfileRange(record, b);
     const DriftFigures drift = ComputeDrift(record);
     f.Drift = drift.Drift;
     f.DriftSquared = drift.DriftSquared;

@@ -47,7 +47,7 @@ ShiftFigures ComputeShift(const MeasurementRecord& record, bool useFirst);
 struct LineFit {
     Alignment FitChange{};  // line at the first point minus line at the last
     float ResidualRange = 0;
-    Alignment Slope{};      // per point index
+    Alignment Slope{};  // per point index
     Alignment Mean{};
     bool Extended = false;  // the fit over the extrapolated ends was chosen
 };
