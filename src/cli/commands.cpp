@@ -11,6 +11,8 @@ const std::vector<Command>& Commands() {
         {"db", "db list [--root DIR] [--plant P] [--line L] [--bodymaker B] | db save FILE.dat "
                "--plant P --line L --bodymaker B [--making-cans] [--info TEXT] [--replace] [--root DIR]",
          RunDb},
+        {"figures", "figures FILE.dat [--strokes first|last]   the run figures of a data file as JSON",
+         RunFigures},
     };
     return commands;
 }

@@ -18,6 +18,7 @@ struct Command {
 
 int RunDump(const Args& args);
 int RunDb(const Args& args);
+int RunFigures(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();
