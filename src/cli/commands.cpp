@@ -6,13 +6,17 @@ namespace qv::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"dump", "dump PATH [--site-profile N]   decode a settings, set-up or calibration file as JSON",
+        {"dump", "dump PATH [--site-profile N]   decode a settings, set-up, calibration or data file as JSON",
          RunDump},
         {"db", "db list [--root DIR] [--plant P] [--line L] [--bodymaker B] | db save FILE.dat "
                "--plant P --line L --bodymaker B [--making-cans] [--info TEXT] [--replace] [--root DIR]",
          RunDb},
         {"figures", "figures FILE.dat [--strokes first|last]   the run figures of a data file as JSON",
          RunFigures},
+        {"resave", "resave IN.dat OUT.dat [--site-profile N]   rewrite a data file of any layout in the current one",
+         RunResave},
+        {"export", "export FILE.dat [--out FILE.csv] [--site-profile N]   write the record's points as CSV",
+         RunExport},
     };
     return commands;
 }

@@ -19,6 +19,8 @@ struct Command {
 int RunDump(const Args& args);
 int RunDb(const Args& args);
 int RunFigures(const Args& args);
+int RunResave(const Args& args);
+int RunExport(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

@@ -42,5 +42,7 @@ void DumpCompensation(std::span<const std::uint8_t> bytes, const DumpOptions& op
                       JsonWriter& json);
 void DumpLastZero(std::span<const std::uint8_t> bytes, const DumpOptions& options,
                   JsonWriter& json);
+void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& options,
+                  JsonWriter& json);
 
 }  // namespace qv::cli

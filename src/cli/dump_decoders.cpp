@@ -15,6 +15,7 @@ const std::vector<DumpDecoder>& DumpDecoders() {
         {"last.zcd", DumpLastZero},
         {".stp", DumpSetup},
         {".cal", DumpGain},
+        {".dat", DumpDataFile},
     };
     return decoders;
 }

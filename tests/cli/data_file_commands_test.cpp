@@ -1,0 +1,140 @@
+// qvn-cli dump, resave and export over data files, run as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+
+#include "platform/files.h"
+#include "record/data_file.h"
+#include "support/record_builder.h"
+#include "support/temp_root.h"
+
+namespace qv {
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+};
+
+CliRun RunCli(const std::string& args) {
+    const std::string command = std::string(QVN_CLI) + " " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, {}};
+    std::string out;
+    std::array<char, 4096> buf;
+    while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+MeasurementRecord SampleRecord() {
+    return test::RecordBuilder()
+        .StrokeCount(12)
+        .Comments("run \"A\"")
+        .LinearBlock(0, {1.5f, -0.25f}, {0.5f, 0.25f})
+        .ConstantBlock(2, {3.0f, 4.0f})
+        .Doming(true, test::Constant({0.5f, 0.5f}))
+        .Marker(120, "DIE 1")
+        .Marker(180, "DOME")
+        .Location("BM3,  L,  P")
+        .Build();
+}
+
+TEST(DataFileCommandsTest, DumpPrintsTheRecordUnderItsFieldNames) {
+    test::TempRoot root;
+    MeasurementRecord r = SampleRecord();
+    SetText(r.MarkerText[2], "beyond the count");
+    r.BlockMean[1] = {0.25f, -2.0f};
+    const auto path = root.Write("BM3 ~REDRAW 05-03-24.dat", EncodeDataFile(r));
+    const CliRun run = RunCli("dump " + Quoted(path));
+    ASSERT_EQ(run.exitCode, 0);
+    for (const char* expected : {
+             "{\"Comments\":\"run \\\"A\\\"\",\"DateText\":\"05-03-24\",\"TimeText\":\"14:30\",\"GaugePositionIndex\":0,"
+             "\"StrokeCount\":12,",
+             "\"FirstBlockA\":[[[1.5,-0.25],[2,0],[2.5,0.25],",
+             "\"BlockMean\":[[0,0],[0.25,-2],[0,0],[0,0]],",
+             "\"FormatVersion\":237,\"MarkerCount\":2,\"MarkerAngle\":[120,180],\"MarkerText\":[\"DIE 1\",\"DOME\"],",
+             "\"LocationLength\":12,\"LocationText\":\"BM3,  L,  P\",\"DomeMeasurementDisabled\":0}\n",
+         })
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out.substr(0, 300);
+    EXPECT_EQ(run.out.find("beyond the count"), std::string::npos);
+}
+
+TEST(DataFileCommandsTest, UnreadableFileFailsAndPrintsNothing) {
+    test::TempRoot root;
+    Bytes bytes = EncodeDataFile(SampleRecord());
+    bytes[6594] = 17;  // MarkerCount
+    const auto path = root.Write("bad.dat", bytes);
+    for (const std::string& args : {"dump " + Quoted(path), "export " + Quoted(path),
+                                    "resave " + Quoted(path) + " " + Quoted(root.Dir() / "out.dat")}) {
+        const CliRun run = RunCli(args);
+        EXPECT_NE(run.exitCode, 0) << args;
+        EXPECT_EQ(run.out, "") << args;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root.Dir() / "out.dat"));
+}
+
+TEST(DataFileCommandsTest, ResaveWritesTheCurrentLayout) {
+    test::TempRoot root;
+    const MeasurementRecord r = SampleRecord();
+    const Bytes current = EncodeDataFile(r);
+    // The 6592-byte layout, stored combined code 3.
+    Bytes old(current.begin(), current.begin() + kDomeFiguresDataFileSize);
+    old[6586] = 3;
+    old[6587] = 0;
+    const auto in = root.Write("old.dat", old);
+    const auto out = root.Dir() / "new.dat";
+    ASSERT_EQ(RunCli("resave " + Quoted(in) + " " + Quoted(out)).exitCode, 0);
+    const auto written = ReadWholeFile(out);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->size(), 6625u);
+    const auto read = DecodeDataFile(*written, MeasurementRecord{}, 0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->FormatVersion, 237);
+    EXPECT_EQ(read->BodymakerType, 1);
+    EXPECT_EQ(read->WearBarPosition, 2);
+    EXPECT_EQ(TextOf(read->GaugePositionName), "REDRAW");
+    EXPECT_EQ(read->FirstBlockA, r.FirstBlockA);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "every row ends in CRLF";
+    return lines;
+}
+
+TEST(DataFileCommandsTest, ExportWritesOneRowPerPointOfTheKeptStrokes) {
+    test::TempRoot root;
+    const auto path = root.Write("run.dat", EncodeDataFile(SampleRecord()));
+    const auto csvPath = root.Dir() / "run.csv";
+    ASSERT_EQ(RunCli("export " + Quoted(path) + " --out " + Quoted(csvPath)).exitCode, 0);
+    const auto bytes = ReadWholeFile(csvPath);
+    ASSERT_TRUE(bytes);
+    const std::vector<std::string> lines = Lines(std::string(bytes->begin(), bytes->end()));
+    // StrokeCount 12: five first strokes and one last stroke, each 16 + 32 + 16 points,
+    // block by block in stroke order: forward stroke, doming, return stroke.
+    ASSERT_EQ(lines.size(), 1u + 6 * 64);
+    EXPECT_EQ(lines[0], "block,stroke,point,crank angle (deg),horizontal (thou),vertical (thou)");
+    EXPECT_EQ(lines[1], "FirstBlockA,1,1,110,1.5,-0.25");
+    EXPECT_EQ(lines[16], "FirstBlockA,1,16,150,9,3.5");    // the last point at the window end
+    EXPECT_EQ(lines[80], "FirstBlockA,5,16,150,9,3.5");
+    EXPECT_EQ(lines[81], "FirstDoming,1,1,160,0.5,0.5");
+    EXPECT_EQ(lines[112], "FirstDoming,1,32,200,0.5,0.5");
+    EXPECT_EQ(lines[241], "FirstBlockB,1,1,210,0,0");
+    EXPECT_EQ(lines[5 * 64 + 1], "LastBlockA,1,1,110,3,4");
+    EXPECT_EQ(lines[5 * 64 + 17], "LastDoming,1,1,160,0,0");
+    EXPECT_EQ(lines.back(), "LastBlockB,1,16,250,0,0");
+    // Without --out the same text goes to standard output.
+    EXPECT_EQ(RunCli("export " + Quoted(path)).out, std::string(bytes->begin(), bytes->end()));
+}
+
+}  // namespace
+}  // namespace qv
