@@ -26,7 +26,7 @@ void AverageStrokes(const std::array<std::array<Alignment, Points>, kStrokesPerB
     profile = {};
     for (int k = 0; k < n; ++k)
         for (std::size_t p = 0; p < Points; ++p)
-            for (int e = 0; e < 2; ++e) profile[p][e] += strokes[static_cast<std::size_t>(k)][p][e];
+            for (int e = 0; e < 2; ++e) profile[p][e] += strokes[k][p][e];
     if (n == 0) return;
     for (auto& point : profile)
         for (float& x : point) x /= static_cast<float>(n);
@@ -39,17 +39,17 @@ void SummariseBlock(const StrokeBlock& block, int n, Alignment& mean, Alignment&
     std::array<Alignment, kStrokesPerBlock> strokeMean{};
     for (int k = 0; k < n; ++k) {
         Alignment sum{};
-        for (const Alignment& point : block[static_cast<std::size_t>(k)])
+        for (const Alignment& point : block[k])
             for (int e = 0; e < 2; ++e) sum[e] += point[e];
-        for (int e = 0; e < 2; ++e) strokeMean[static_cast<std::size_t>(k)][e] = sum[e] * 0.0625f;
+        for (int e = 0; e < 2; ++e) strokeMean[k][e] = sum[e] * 0.0625f;
     }
     for (int e = 0; e < 2; ++e) {
         float m = 0;
-        for (int k = 0; k < n; ++k) m += strokeMean[static_cast<std::size_t>(k)][e];
+        for (int k = 0; k < n; ++k) m += strokeMean[k][e];
         m /= static_cast<float>(n);
         float squares = 0;
         for (int k = 0; k < n; ++k) {
-            const float d = strokeMean[static_cast<std::size_t>(k)][e] - m;
+            const float d = strokeMean[k][e] - m;
             squares += d * d;
         }
         mean[e] = m;
@@ -58,7 +58,7 @@ void SummariseBlock(const StrokeBlock& block, int n, Alignment& mean, Alignment&
 }
 
 Alignment BlockProfileRange(const MeasurementRecord& r, int b) {
-    return ProfileRange(r.BlockProfile[static_cast<std::size_t>(b)]);
+    return ProfileRange(r.BlockProfile[b]);
 }
 
 // One element of a straight-line fit against the point index.
@@ -94,9 +94,8 @@ ElementFit ExtendedFit(std::span<const Alignment> p, int e, float c) {
     };
     std::vector<Sample> all;
     all.reserve(static_cast<std::size_t>(n + 2 * k));
-    for (int i = 0; i < n; ++i)
-        all.push_back({static_cast<float>(i), p[static_cast<std::size_t>(i)][e]});
-    const auto at = [&](int i) { return p[static_cast<std::size_t>(i)][e]; };
+    for (int i = 0; i < n; ++i) all.push_back({static_cast<float>(i), p[i][e]});
+    const auto at = [&](int i) { return p[i][e]; };
     for (int j = 1; j <= k; ++j) {
         const float fj = static_cast<float>(j);
         all.push_back({-fj, (fj + 1) * at(0) - fj * at(1)});
@@ -129,9 +128,8 @@ StrokeWindowCounts WindowCounts(const MeasurementRecord& record) {
 void ComputeSummary(MeasurementRecord& record) {
     const StrokeWindowCounts counts = WindowCounts(record);
     for (int b = 0; b < kStrokeBlocks; ++b) {
-        const auto i = static_cast<std::size_t>(b);
         SummariseBlock(BlockOf(record, b), b < 2 ? counts.nFirst : counts.nLast,
-                       record.BlockMean[i], record.BlockSpread[i], record.BlockProfile[i]);
+                       record.BlockMean[b], record.BlockSpread[b], record.BlockProfile[b]);
     }
     AverageStrokes(record.FirstDoming, counts.nFirst, record.FirstDomingProfile);
     AverageStrokes(record.LastDoming, counts.nLast, record.LastDomingProfile);
@@ -176,8 +174,7 @@ DriftFigures ComputeDrift(const MeasurementRecord& record) {
 ShiftFigures ComputeShift(const MeasurementRecord& record, bool useFirst) {
     const int f = useFirst ? 0 : 2, r = f + 1;
     ShiftFigures s;
-    s.ForwardReturnShift = Difference(record.BlockMean[static_cast<std::size_t>(r)],
-                                      record.BlockMean[static_cast<std::size_t>(f)]);
+    s.ForwardReturnShift = Difference(record.BlockMean[r], record.BlockMean[f]);
     s.ReturnRange = BlockProfileRange(record, r);
     s.StrokeSpread = Magnitude(record.BlockSpread[2]);
     return s;
@@ -253,9 +250,8 @@ WorstStroke FindWorstStroke(const MeasurementRecord& record, bool firstStrokes) 
     const std::size_t window = firstStrokes ? 0 : 1;
     WorstStroke worst;
     for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
         const Alignment d =
-            Difference(record.BeforeDomerReadings[window][k], record.InDomerReadings[window][k]);
+            Difference(record.BeforeDomerReadings[window][i], record.InDomerReadings[window][i]);
         const float size = Magnitude(d);
         if (size > worst.Magnitude) worst = {i, size, d};
     }
@@ -276,8 +272,7 @@ bool ShiftUsesFirstStrokes(const MeasurementRecord& record) {
 RunFigures ComputeRunFigures(const MeasurementRecord& record, bool useFirst, float domeScale) {
     RunFigures f;
     f.ZoneFactor = ZoneFactor(record);
-    for (int b = 0; b < kStrokeBlocks; ++b)
-        f.ProfileRange[static_cast<std::size_t>(b)] = BlockProfileRange(record, b);
+    for (int b = 0; b < kStrokeBlocks; ++b) f.ProfileRange[b] = BlockProfileRange(record, b);
     const DriftFigures drift = ComputeDrift(record);
     f.Drift = drift.Drift;
     f.DriftSquared = drift.DriftSquared;
