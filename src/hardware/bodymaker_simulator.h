@@ -1,0 +1,52 @@
+#pragma once
+// The simulated bodymaker seen through the gauge ring: the four sensor
+// voltages as pure functions of time. Its clock origin and random seed come
+// from outside, so the same configuration and seed give the same samples
+// whatever the order in which devices read them.
+
+#include <cstdint>
+
+#include "hardware/hardware_config.h"
+
+namespace qv {
+
+enum class GaugePart { Nothing, PunchSleeve, Ram, Fixture };
+
+// What is in the ring at one instant, without noise.
+struct GaugeContent {
+    GaugePart part = GaugePart::Nothing;
+    double h = 0.0, v = 0.0;  // offset of the part, thou, record signs
+    double gapThou = 0.0;     // nominal gap of the part (sleeve, ram or a blend in the taper)
+    double coverage = 0.0;    // 0 nothing in front .. 1 fully in front (the nose taper)
+};
+
+class BodymakerSimulator {
+public:
+    // originNs: the clock time (ns) at which the machine's crank is at 0°
+    // (back dead centre) and the run's minutes start.
+    BodymakerSimulator(const HardwareConfig& config, std::int64_t originNs);
+
+    const HardwareConfig& Config() const { return config_; }
+
+    // Crank angle in degrees since the origin (the stroke number is angle / 360).
+    double CrankAngle(std::int64_t tNs) const;
+    GaugeContent Content(std::int64_t tNs) const;
+
+    // Volts of Sensor 1..4, and of input channel 0..3 as wired (S1, S3, S2,
+    // S4); an unconnected channel reads 0 V.
+    double SensorVolts(int sensor, std::int64_t tNs) const;
+    double ChannelVolts(int channel, std::int64_t tNs) const;
+
+    // Where the sensors see metal: entry and exit crank angles of the zone.
+    double EntryAngle() const { return 180.0 - config_.zoneWidthDeg / 2; }
+    double ExitAngle() const { return 180.0 + config_.zoneWidthDeg / 2; }
+
+private:
+    GaugeContent ContentAt(double crankDeg, std::int64_t stroke, double minutes, bool moving) const;
+
+    HardwareConfig config_;
+    std::int64_t originNs_;
+    double sleeveGap_, ramGap_, domeFactor_;
+};
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#pragma once
+// The stand-in hardware and the simulated bodymaker, as configured in
+// <root>/Hardware/hardware.ini: plain "key = value" lines, '#' comments.
+// Misalignments are in thou with the record's signs (_h positive when the
+// part sits towards the right sensor of the orientation drawing, _v positive
+// when it sits below the gauge centre), angles in crank degrees, voltages in
+// volts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace qv {
+
+enum class MachineState { Running, Stopped, Cradle };
+
+// A sensor whose cable is broken (reads above full scale) or shorted (0 V).
+struct SensorFault {
+    int sensor = 0;  // 1..4; 0 none
+    bool shorted = false;
+};
+
+struct HardwareConfig {
+    // Devices present.
+    std::optional<int> usbBoard = 0;  // board number configured, or none
+    std::string usbName = "USB-1608FS";
+    std::optional<int> pcCardSocket = 0;  // 0..7, or none
+    std::string pcCardManufacturer = "ELAN DIGITAL SYSTEMS LTD, c1997.";
+    std::string pcCardProduct = "DATA ACQUISITION CARD: AD132";
+    std::string pcCardVersion = "1.04";
+    int pcCardManufacturerCode = 349;
+    int pcCardCardCode = 19525;
+    int pcCardThirdCode = 260;
+
+    // The machine.
+    MachineState state = MachineState::Running;
+    double speedCpm = 250.0;
+    double zoneWidthDeg = 220.0;
+    double sleeveEndDeg = 101.0;
+    double domeEntryDeg = 168.0;
+    double stoppedAngleDeg = 90.0;
+    double toolpackH = 1.2, toolpackV = -0.8;
+    double movementH = 0.4, movementV = 0.6;
+    double returnShiftH = 0.3, returnShiftV = -0.2;
+    double driftH = 0.05, driftV = 0.1;
+    double ramH = 0.8, ramV = -1.5;
+    double domeH = 1.5, domeV = 2.5;
+    double vibrationThou = 0.2;
+    double scatterThou = 0.15;
+    double noiseVolts = 0.004;
+    std::uint64_t seed = 1;
+
+    // Ring and sensors.
+    int orientation = 0;
+    int rotated = 0;
+    double feelerThou = 0.0;
+    double fixtureH = 0.5, fixtureV = -0.3;
+    double punchGain = 0.159;
+    double ramGain = 0.113;
+    double datumH = 0.0, datumV = 0.0;
+    SensorFault sensorFault;
+    double stallAfterS = 0.0;  // 0: never
+};
+
+// <root>/Hardware/hardware.ini
+fs::path HardwareConfigPath(const Paths& paths);
+
+// The file's text for a configuration, every key with its comment.
+std::string HardwareConfigText(const HardwareConfig& config);
+
+// Parses the text; on a bad line returns one line naming `fileName`, the
+// line number and the key. Keys not given keep their defaults.
+std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string& text,
+                                                              const std::string& fileName);
+
+// Reads hardware.ini, writing it with the defaults first when it is missing.
+std::variant<HardwareConfig, std::string> LoadHardwareConfig(const Paths& paths);
+
+}  // namespace qv

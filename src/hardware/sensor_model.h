@@ -1,0 +1,35 @@
+#pragma once
+// The physics of the gauge ring: an eddy-current sensor's voltage from its gap
+// to the metal, and where the four sensors sit. Shared by the simulated
+// bodymaker and by the tests that check what the devices deliver.
+
+namespace qv::sensor_model {
+
+// Output with nothing in front, and the gap scale of the saturating curve
+// V(g) = Vmax (1 − e^(−g/G)).
+inline constexpr double kMaxVolts = 10.0;
+inline constexpr double kGapScaleThou = 100.0;
+
+double VoltsAtGap(double gapThou);
+
+// The nominal gap at which the difference of two opposite sensors changes by
+// `gain` volts per thou of offset (the part moves towards one, away from the other).
+double GapForGain(double voltsPerThou);
+
+// Which sensor (1..4) sits at each place of the ring for a physical
+// orientation 0..3 (the table of the set-up's gauge orientation); a ring
+// turned 180 degrees swaps top with bottom and left with right.
+struct Placement {
+    int top, left, bottom, right;
+};
+Placement PlaceSensors(int orientation, bool rotated);
+
+// The channel (0..3) each sensor is wired to: ch0 S1, ch1 S3, ch2 S2, ch3 S4.
+int ChannelOfSensor(int sensor);
+int SensorOfChannel(int channel);
+
+// The crank-geometry factor of a zone width (compensation factor 1): the
+// dome-station reading recovered from the ram's jump is jump × K.
+double DomeFactor(double zoneWidthDeg);
+
+}  // namespace qv::sensor_model

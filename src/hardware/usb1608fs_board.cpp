@@ -1,0 +1,75 @@
+#include "hardware/usb1608fs_board.h"
+
+#include <algorithm>
+
+#include "hardware/cbw32.h"
+#include "hardware/digitise.h"
+
+namespace qv {
+
+Usb1608fsBoard::Usb1608fsBoard(const BodymakerSimulator& machine, Clock& clock, std::int64_t stallAtNs)
+    : machine_(machine), clock_(clock), stallAtNs_(stallAtNs) {}
+
+int Usb1608fsBoard::Scan(int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate,
+                         std::uint16_t* buffer, int options) {
+    if (running_) return kCbBusy;
+    if (lowChannel < 0 || highChannel < lowChannel || highChannel > 7 || count <= 0 || !buffer || !rate)
+        return kCbBadArgument;
+    const int channels = highChannel - lowChannel + 1;
+    if (*rate <= 0 || std::int64_t{*rate} * channels > kMaxAggregateRate) return kCbBadRate;
+    // Samples of a scan are taken one after another, one aggregate period apart.
+    const std::int64_t periodNs = 1'000'000'000 / (std::int64_t{*rate} * channels);
+
+    lowChannel_ = lowChannel;
+    channels_ = channels;
+    count_ = count;
+    periodNs_ = periodNs;
+    buffer_ = buffer;
+    delivered_ = 0;
+    continuous_ = (options & kCbContinuous) != 0;
+    startNs_ = NowNs();
+    if (options & kCbBackground) {
+        running_ = true;
+        return kCbOk;
+    }
+    // A foreground scan holds the caller for the time it takes; a board that
+    // has stopped answering never completes one.
+    const std::int64_t endNs = startNs_ + (count - 1) * periodNs;
+    if (endNs >= stallAtNs_) return kCbBoardNotFound;
+    for (std::int64_t n = 0; n < count; ++n) buffer[n] = Sample(n);
+    clock_.Sleep((endNs - startNs_ + 999'999) / 1'000'000);
+    return kCbOk;
+}
+
+std::uint16_t Usb1608fsBoard::Sample(std::int64_t n) const {
+    const int channel = lowChannel_ + static_cast<int>(n % channels_);
+    return UsbCount(machine_.ChannelVolts(channel, startNs_ + n * periodNs_));
+}
+
+void Usb1608fsBoard::Deliver() {
+    if (!running_) return;
+    const std::int64_t now = std::min(NowNs(), stallAtNs_);
+    if (now < startNs_) return;
+    const std::int64_t taken = (now - startNs_) / periodNs_ + 1;
+    std::int64_t arrived = taken / kPacketSamples * kPacketSamples;
+    if (!continuous_ && taken >= count_) arrived = count_;
+    // Only the last ring length can still be in the buffer.
+    const std::int64_t from = std::max(delivered_, arrived - (continuous_ ? count_ : arrived));
+    for (std::int64_t n = from; n < arrived; ++n) buffer_[n % count_] = Sample(n);
+    delivered_ = std::max(delivered_, arrived);
+    if (!continuous_ && delivered_ >= count_) running_ = false;
+}
+
+void Usb1608fsBoard::Status(short* status, std::int32_t* curCount, std::int32_t* curIndex) {
+    Deliver();
+    *status = running_ ? kCbRunning : kCbIdle;
+    *curCount = static_cast<std::int32_t>(delivered_);
+    *curIndex = delivered_ == 0 ? -1 : static_cast<std::int32_t>((delivered_ - 1) % count_);
+}
+
+void Usb1608fsBoard::Stop() {
+    Deliver();
+    running_ = false;
+}
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+#include "hardware/bodymaker_simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "hardware/sensor_model.h"
+
+namespace qv {
+namespace {
+
+constexpr std::int64_t kMs = 1'000'000;
+
+HardwareConfig Quiet() {
+    HardwareConfig c;
+    c.noiseVolts = 0;
+    c.scatterThou = 0;
+    c.vibrationThou = 0;
+    c.driftH = c.driftV = 0;
+    return c;
+}
+
+// Time of a crank angle on the first stroke.
+std::int64_t AtAngle(const HardwareConfig& c, double deg) {
+    return static_cast<std::int64_t>(deg / 360.0 * 60.0 / c.speedCpm * 1e9);
+}
+
+TEST(BodymakerSimulatorTest, SameSeedSameSamplesOtherSeedOthers) {
+    HardwareConfig c;
+    const BodymakerSimulator a(c, 0), b(c, 0);
+    c.seed = 2;
+    const BodymakerSimulator other(c, 0);
+    int differ = 0;
+    for (std::int64_t t = 0; t < 500 * kMs; t += 50'000) {
+        ASSERT_EQ(a.ChannelVolts(1, t), b.ChannelVolts(1, t));
+        differ += a.ChannelVolts(1, t) != other.ChannelVolts(1, t);
+    }
+    EXPECT_GT(differ, 9000);
+}
+
+TEST(BodymakerSimulatorTest, StrokeShowsSleeveRamDomeAndReturnAtTheirAngles) {
+    HardwareConfig c = Quiet();
+    const BodymakerSimulator m(c, 0);
+    const struct {
+        double deg;
+        GaugePart part;
+    } rows[] = {{60, GaugePart::Nothing},  {75, GaugePart::PunchSleeve}, {120, GaugePart::Ram},
+                {185, GaugePart::Ram},      {270, GaugePart::PunchSleeve}, {300, GaugePart::Nothing}};
+    for (const auto& r : rows) EXPECT_EQ(m.Content(AtAngle(c, r.deg)).part, r.part) << r.deg;
+
+    EXPECT_EQ(m.SensorVolts(1, AtAngle(c, 60)), sensor_model::kMaxVolts);
+    EXPECT_NEAR(m.SensorVolts(1, AtAngle(c, 75)), 2.05, 0.1);   // punch sleeve level
+    EXPECT_NEAR(m.SensorVolts(1, AtAngle(c, 130)), 4.35, 0.1);  // ram level
+
+    // In the dome station the ram reading moves by −dome / K.
+    const double k = sensor_model::DomeFactor(c.zoneWidthDeg);
+    const auto before = m.Content(AtAngle(c, 165)), held = m.Content(AtAngle(c, 180));
+    EXPECT_NEAR(before.h - held.h, c.domeH / k, 1e-9);
+    EXPECT_NEAR(before.v - held.v, c.domeV / k, 1e-9);
+    // The return stroke mirrors the forward one, shifted.
+    const auto fwd = m.Content(AtAngle(c, 90)), ret = m.Content(AtAngle(c, 270));
+    EXPECT_NEAR(ret.h - fwd.h, c.returnShiftH, 1e-9);
+    EXPECT_NEAR(ret.v - fwd.v, c.returnShiftV, 1e-9);
+}
+
+TEST(BodymakerSimulatorTest, OppositeSensorsDifferByGainPerThouInEveryOrientation) {
+    for (int orientation = 0; orientation < 4; ++orientation) {
+        for (int rotated = 0; rotated < 2; ++rotated) {
+            HardwareConfig c = Quiet();
+            c.state = MachineState::Cradle;
+            c.fixtureH = 1.5;
+            c.fixtureV = -2.0;
+            c.datumH = 0.05;
+            c.orientation = orientation;
+            c.rotated = rotated;
+            const BodymakerSimulator m(c, 0);
+            const auto p = sensor_model::PlaceSensors(orientation, false);  // as the set-up reads it
+            const double dH = m.SensorVolts(p.left, 0) - m.SensorVolts(p.right, 0);
+            const double dV = m.SensorVolts(p.top, 0) - m.SensorVolts(p.bottom, 0);
+            const double sign = rotated ? -1.0 : 1.0;  // turning the ring flips the part, not the electrics
+            EXPECT_NEAR(dH, sign * 1.5 * c.punchGain + 0.05, 1e-4) << orientation << rotated;
+            EXPECT_NEAR(dV, sign * -2.0 * c.punchGain, 1e-4) << orientation << rotated;
+        }
+    }
+}
+
+TEST(BodymakerSimulatorTest, FeelerStockMovesThePartByItsThickness) {
+    HardwareConfig c = Quiet();
+    c.state = MachineState::Cradle;
+    const auto without = BodymakerSimulator(c, 0).Content(0);
+    c.feelerThou = 8.0;
+    const auto with = BodymakerSimulator(c, 0).Content(0);
+    EXPECT_NEAR(std::hypot(with.h - without.h, with.v - without.v), 8.0, 1e-9);
+}
+
+TEST(BodymakerSimulatorTest, FaultySensorReadsOutOfRange) {
+    HardwareConfig c = Quiet();
+    c.state = MachineState::Stopped;
+    c.sensorFault = {3, false};
+    EXPECT_GT(BodymakerSimulator(c, 0).SensorVolts(3, 0), 9.9);
+    c.sensorFault = {3, true};
+    EXPECT_LT(BodymakerSimulator(c, 0).SensorVolts(3, 0), 0.1);
+    EXPECT_GT(BodymakerSimulator(c, 0).SensorVolts(1, 0), 0.5);
+}
+
+TEST(BodymakerSimulatorTest, DriftMovesTheOffsetPerMinuteOfRunning) {
+    HardwareConfig c = Quiet();
+    c.driftH = 0.6;
+    const BodymakerSimulator m(c, 0);
+    const std::int64_t stroke = static_cast<std::int64_t>(60.0 / c.speedCpm * 1e9);
+    // 250 strokes later is one minute later, at the same crank angle.
+    EXPECT_NEAR(m.Content(AtAngle(c, 90) + 250 * stroke).h - m.Content(AtAngle(c, 90)).h, 0.6, 1e-6);
+}
+
+}  // namespace
+}  // namespace qv
