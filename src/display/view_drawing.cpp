@@ -1,5 +1,7 @@
 #include "display/view_drawing.h"
 
+#include "display/primary_display.h"
+
 namespace qv {
 
 void DrawEmptyView(Dc& dc, const ViewPaint& paint) {
@@ -13,7 +15,7 @@ void OnDraw(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& 
         DrawEmptyView(dc, paint);
         return;
     }
-    DrawEmptyView(dc, paint);
+    DrawPrimaryDisplay(dc, paint, input, state);
 }
 
 }  // namespace qv

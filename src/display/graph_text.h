@@ -1,0 +1,32 @@
+#pragma once
+// Text of the graphs: one call places a string in a font and colour.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/dc.h"
+
+namespace qv {
+
+inline constexpr unsigned kLeft = kAlignLeft | kAlignTop;
+inline constexpr unsigned kCentre = kAlignCenter | kAlignTop;
+inline constexpr unsigned kRight = kAlignRight | kAlignTop;
+
+// Transparent background; (x, y) is the reference point chosen by align.
+void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y, std::string_view text);
+// On an opaque background of the given colour.
+void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned align, int x, int y,
+               std::string_view text);
+
+int TextWidth(Dc& dc, const Font& font, std::string_view text);
+
+// A NUL-terminated fixed-width text field.
+template <std::size_t N>
+std::string FieldText(const std::array<char, N>& field) {
+    std::size_t n = 0;
+    while (n < N && field[n] != '\0') ++n;
+    return std::string(field.data(), n);
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "display/header_text.h"
+
+#include <cctype>
+
+#include "display/graph_text.h"
+#include "display/view_layout.h"
+
+namespace qv {
+
+namespace {
+
+int TwoDigits(const std::array<char, 9>& t, int at) {
+    const auto d0 = static_cast<unsigned char>(t[static_cast<std::size_t>(at)]);
+    const auto d1 = static_cast<unsigned char>(t[static_cast<std::size_t>(at + 1)]);
+    if (!std::isdigit(d0) || !std::isdigit(d1)) return -1;
+    return (d0 - '0') * 10 + (d1 - '0');
+}
+
+}  // namespace
+
+std::string CaptureDateText(const std::array<char, 9>& t) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int day = TwoDigits(t, 0), month = TwoDigits(t, 3), year = TwoDigits(t, 6);
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year < 0) return FieldText(t);
+    return std::to_string(day) + "-" + kMonths[month - 1] + "-" + std::to_string(2000 + year) + ",";
+}
+
+std::string DateTimeText(const MeasurementRecord& r, const std::string& info, bool withInfo) {
+    std::string text = CaptureDateText(r.DateText) + " " + FieldText(r.TimeText);
+    if (withInfo && !info.empty()) text += ",  (" + info + ")";
+    return text;
+}
+
+std::string NameText(const MeasurementRecord& r, bool notSavedYet, const std::string& fileTitle) {
+    if (r.LocationLength != 0) return FieldText(r.LocationText);
+    return notSavedYet ? "NOT SAVED YET" : fileTitle;
+}
+
+int DrawLabelValue(Dc& dc, const ViewPaint& paint, int x, int y, std::string_view label, std::string_view value) {
+    PutText(dc, paint.smallFont, paint.palette.secondary, kLeft, x, y, label);
+    const int valueX = x + TextWidth(dc, paint.smallFont, label) + At(0.003918, paint.W());
+    PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
+    return valueX + TextWidth(dc, paint.smallFont, value);
+}
+
+int DrawRightLabelValue(Dc& dc, const ViewPaint& paint, int x, int valueX, int y, std::string_view label,
+                        std::string_view value) {
+    PutText(dc, paint.smallFont, paint.palette.secondary, kRight, x, y, label);
+    PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
+    return valueX + TextWidth(dc, paint.smallFont, value);
+}
+
+}  // namespace qv

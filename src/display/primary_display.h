@@ -1,0 +1,13 @@
+#pragma once
+// The Primary Display: the record of ActiveSide over the whole view.
+
+#include "display/graph_state.h"
+#include "display/view_input.h"
+#include "display/view_paint.h"
+#include "platform/dc.h"
+
+namespace qv {
+
+void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state);
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+#include "display/profile_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+void ProfileExtent::Add(const Alignment* points, int n) {
+    for (int i = 0; i < n; ++i)
+        for (int e = 0; e < 2; ++e) {
+            min_[e] = std::min(min_[e], points[i][e]);
+            max_[e] = std::max(max_[e], points[i][e]);
+        }
+}
+
+void ProfileExtent::AddBand(float limit) {
+    const float edge = limit + 0.3f;
+    for (int e = 0; e < 2; ++e) {
+        min_[e] = std::min(min_[e], -edge);
+        max_[e] = std::max(max_[e], edge);
+    }
+}
+
+ProfileScale ProfileExtent::Scale(float minimumRange) const {
+    ProfileScale s;
+    for (int e = 0; e < 2; ++e) s.centre[e] = (min_[e] + max_[e]) / 2.0f;
+    const float span = std::max(max_[0] - min_[0], max_[1] - min_[1]);
+    s.range = std::max(1.05f * span, minimumRange);
+    return s;
+}
+
+float DomingMinimumRange(float forwardWindowStart) {
+    return forwardWindowStart >= 100.0f ? 20.4f : kProfileMinimumRange;
+}
+
+int ProfileY(const ProfileGraph& g, float value, bool downwards) {
+    const float offset = static_cast<float>(g.height) * (value - g.centre) / g.range;
+    return g.top + g.height / 2 + static_cast<int>(downwards ? offset : -offset);
+}
+
+int ValueLabelStep(float range, bool metric) {
+    if (range < 6.0f) return 1;
+    if (range < 12.0f) return 2;
+    if (metric) return range < 24.0f ? 4 : 10;
+    return range < 30.0f ? 5 : 10;
+}
+
+std::vector<int> ValueAxisValues(const ProfileGraph& g, int step) {
+    std::vector<int> values;
+    const float low = g.centre - g.range / 2.0f, high = g.centre + g.range / 2.0f;
+    for (int v = static_cast<int>(std::ceil(low)); v <= static_cast<int>(std::floor(high)); ++v)
+        if (v % step == 0) values.push_back(v);
+    return values;
+}
+
+}  // namespace qv
