@@ -17,6 +17,9 @@ const std::vector<Command>& Commands() {
          RunResave},
         {"export", "export FILE.dat [--out FILE.csv] [--site-profile N]   write the record's points as CSV",
          RunExport},
+        {"render", "render FILE.dat [--left LEFT.dat] [--view 0|1|2] [--part 0|1|2] [--size WxH] [--metric] "
+                   "--out OUT.png|OUT.pdf [--root DIR]   draw the main view of a data file (split with --left)",
+         RunRender},
     };
     return commands;
 }

@@ -21,6 +21,7 @@ int RunDb(const Args& args);
 int RunFigures(const Args& args);
 int RunResave(const Args& args);
 int RunExport(const Args& args);
+int RunRender(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

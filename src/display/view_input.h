@@ -8,6 +8,10 @@
 #include "record/measurement_record.h"
 
 namespace qv {
+class CQuorvDoc;
+}
+
+namespace qv {
 
 struct ViewInput {
     std::array<const MeasurementRecord*, 2> records{nullptr, nullptr};
@@ -20,5 +24,8 @@ struct ViewInput {
     std::array<std::string, 2> fileTitle;
     std::array<std::string, 2> additionalInfo;
 };
+
+// The document's records and view state, as the view draws them.
+ViewInput ViewInputOf(const CQuorvDoc& doc);
 
 }  // namespace qv

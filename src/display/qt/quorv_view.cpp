@@ -17,11 +17,6 @@ CQuorvView::CQuorvView(AppState& state, QWidget* parent) : QWidget(parent), stat
     setMouseTracking(true);
 }
 
-void CQuorvView::SetInputSource(std::function<ViewInput()> source) {
-    source_ = std::move(source);
-    Redraw();
-}
-
 void CQuorvView::Redraw() {
     dirty_ = true;
     tooltipMarker_.reset();
@@ -37,14 +32,12 @@ QSize CQuorvView::sizeHint() const {
 // a smaller window shows part of it.
 DrawArea CQuorvView::CurrentArea() const { return DrawAreaOf(state_.geometry); }
 
-ViewInput CQuorvView::CurrentInput() const { return source_ ? source_() : ViewInput{}; }
-
 void CQuorvView::RenderFrame() {
     const DrawArea area = CurrentArea();
     const QSize size(std::max(width(), area.screenWidth - 3), std::max(height(), area.screenHeight - 81));
     if (frame_.size() != size) frame_ = QImage(size, QImage::Format_RGB32);
     frame_.fill(Qt::white);
-    lastInput_ = CurrentInput();
+    lastInput_ = ViewInputOf(state_.document);
     QPainter painter(&frame_);
     QtDc dc(painter);
     OnDraw(dc, MakeViewPaint(area, state_.settings, false), lastInput_, state_.graphs);

@@ -1,11 +1,10 @@
 #pragma once
-// CQuorvView: the main window's view. It paints the document through the
+// CQuorvView: the main window's view. It paints the document of AppState through the
 // core drawing (OnDraw on a QtDc) into a cached frame, and shows the marker
 // tooltip over it.
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "display/view_input.h"
@@ -20,8 +19,6 @@ class CQuorvView : public QWidget {
 public:
     explicit CQuorvView(AppState& state, QWidget* parent = nullptr);
 
-    // Where the view reads the document from; until set, it shows the empty view.
-    void SetInputSource(std::function<ViewInput()> source);
     // Draws again from the document (after any change of the view state).
     void Redraw();
 
@@ -40,12 +37,10 @@ protected:
 
 private:
     DrawArea CurrentArea() const;
-    ViewInput CurrentInput() const;
     void RenderFrame();
     void DrawTooltip(QPainter& painter);
 
     AppState& state_;
-    std::function<ViewInput()> source_;
     QImage frame_;
     bool dirty_ = true;
     bool startupInfoSent_ = false;

@@ -1,0 +1,100 @@
+// qvn-cli render FILE.dat [--left LEFT.dat] [--view 0|1|2] [--part 0|1|2]
+// [--size WxH] [--metric] --out OUT.png|OUT.pdf [--root DIR]: the main view
+// of a data file (or, with --left, the split screen of two) as an image of
+// the drawing area or as the printed page.
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/screen_geometry.h"
+#include "app/units_file.h"
+#include "cli/cli_args.h"
+#include "cli/cli_root.h"
+#include "cli/commands.h"
+#include "display/qt/view_render.h"
+#include "display/view_input.h"
+#include "platform/scripted_ui.h"
+#include "record/quorv_doc.h"
+
+namespace qv::cli {
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+DrawArea AreaOf(const CliArgs& args) {
+    const auto size = args.Option("size");
+    if (!size) return DrawAreaOf(ScreenGeometry{});
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(size->c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 200 ||
+        h < 150 || w > 10000 || h > 10000)
+        throw UsageError("--size takes WxH, from 200x150 to 10000x10000");
+    return DrawAreaOfSize(w, h);
+}
+
+void Open(CQuorvDoc& doc, ScriptedUi& ui, int side, const std::string& path) {
+    doc.state.ActiveSide = side;
+    if (!doc.OnOpenDocument(path)) {
+        std::string why = "cannot read \"" + path + "\"";
+        if (!ui.shown.empty() && !ui.shown.back().texts.empty()) why += ": " + ui.shown.back().texts.front();
+        throw std::runtime_error(why);
+    }
+}
+
+// Painting needs a GUI application; without a display it draws offscreen.
+std::unique_ptr<QGuiApplication> MakeApplication() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "qvn-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+int RunRender(const Args& args) {
+    const CliArgs parsed(args, {"left", "view", "part", "size", "out", "root"}, {"metric"});
+    const std::string& file = parsed.Required(0, "FILE.dat");
+    if (parsed.Positional().size() > 1) throw UsageError("render takes one file (and --left for a second)");
+    const auto out = parsed.Option("out");
+    if (!out) throw UsageError("--out OUT.png or OUT.pdf is required");
+    const bool pdf = EndsWith(*out, ".pdf");
+    if (!pdf && !EndsWith(*out, ".png")) throw UsageError("--out must end in .png or .pdf");
+    const DrawArea area = AreaOf(parsed);
+
+    const CliPaths root = CliPathsOf(parsed);
+    Settings settings;
+    LoadUnits(root.paths, settings);
+    settings.SiteProfile = root.siteProfile;
+    if (parsed.Flag("metric")) settings.Units = 0;
+
+    ScriptedUi ui;
+    CQuorvDoc doc(ui, settings);
+    doc.OnNewDocument();
+    const auto left = parsed.Option("left");
+    doc.state.SplitScreen = left ? 1 : 0;
+    if (left) Open(doc, ui, 1, *left);
+    Open(doc, ui, 0, file);
+    if (const auto view = parsed.IntOption("view", 0, 2)) doc.state.ViewOption = static_cast<int>(*view);
+    if (const auto part = parsed.IntOption("part", 0, 2)) doc.state.SplitPart = static_cast<int>(*part);
+
+    const auto app = MakeApplication();
+    GraphState state;
+    const ViewInput input = ViewInputOf(doc);
+    if (pdf) {
+        if (!WriteViewPdf(*out, input, area, settings, state)) throw std::runtime_error("cannot write \"" + *out + "\"");
+    } else if (!RenderViewImage(input, area, settings, state).save(QString::fromStdString(*out), "PNG")) {
+        throw std::runtime_error("cannot write \"" + *out + "\"");
+    }
+    return 0;
+}
+
+}  // namespace qv::cli
