@@ -1,0 +1,15 @@
+#pragma once
+// The information boxes of the main window: About (dialog 100) and the box
+// shown once at start-up over the empty view (dialog 202).
+
+#include "platform/ui.h"
+
+namespace qv {
+
+inline constexpr const char* kProductName = "Quorvane";
+inline constexpr const char* kProductVersion = "Version 1.0";
+
+FixedDialog AboutBox();
+FixedDialog StartupInformationBox();
+
+}  // namespace qv
