@@ -2,6 +2,7 @@
 // The application-wide state, created once at start-up and passed by
 // reference. A test builds its own.
 
+#include "app/main_menu.h"
 #include "app/screen_geometry.h"
 #include "app/settings.h"
 #include "app/setup_file.h"
@@ -29,6 +30,7 @@ struct AppState {
     DatabaseSelection database;
     GraphState graphs;  // left by the main view's drawing
     CQuorvDoc document{ui, settings};  // the two records and the document and view state
+    MenuBar menu = MainMenuAtStart();  // the main menu as the display mode has edited it
 };
 
 }  // namespace qv

@@ -67,6 +67,13 @@ std::string_view ToolTip(const CommandInfo& c) {
     return nl == std::string_view::npos ? std::string_view{} : c.strings.substr(nl + 1);
 }
 
+std::string PlainText(const CommandInfo& c) {
+    std::string plain;
+    for (char ch : c.text.substr(0, c.text.find('\t')))
+        if (ch != '&') plain += ch;
+    return plain;
+}
+
 }  // namespace qv
 
 namespace qv {

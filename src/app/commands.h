@@ -3,6 +3,7 @@
 // status prompts, held in one table.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -65,6 +66,8 @@ const CommandInfo* FindCommand(int id);
 // The parts of the string-table entry.
 std::string_view StatusPrompt(const CommandInfo& c);
 std::string_view ToolTip(const CommandInfo& c);
+// The menu text without its mnemonic mark and shortcut: "Print...".
+std::string PlainText(const CommandInfo& c);
 
 }  // namespace qv
 

@@ -1,5 +1,7 @@
 #include "app/info_boxes.h"
 
+#include <string>
+
 namespace qv {
 
 FixedDialog AboutBox() {
@@ -22,6 +24,10 @@ FixedDialog StartupInformationBox() {
                        0,
                        0,
                        DialogIcon::Information};
+}
+
+void TellNotAvailableYet(Ui& ui, std::string_view command) {
+    ui.Tell(kProductName, "\"" + std::string(command) + "\" is not available yet.");
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@ struct MenuPopup {
     // drop-down menu holding items.
     int command = 0;
     std::vector<int> items;  // command ids in order; kCmdSeparator for a separator
+    friend bool operator==(const MenuPopup&, const MenuPopup&) = default;
 };
 
 using MenuBar = std::vector<MenuPopup>;

@@ -1,13 +1,34 @@
 // qvn: the desktop program.
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
+#include <optional>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/qt/qt_app_framework.h"
+#include "app/qt/screen_registry.h"
+#include "app/quorv_app.h"
+#include "platform/clock.h"
+#include "platform/qt/qt_ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Quorvane");
-    window.resize(1024, 768);
-    window.show();
+
+    // The only argument: a data file to open at start.
+    std::optional<std::string> file;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) file = args[1].toStdString();
+
+    qv::RealClock clock;
+    qv::QtUi ui;
+    qv::AppState state(qv::Paths::ForCurrentUser(), clock, ui);
+    qv::RegisterScreens(ui, state);
+
+    qv::QtAppFramework framework(state, ui, file);
+    qv::CQuorvApp quorv(state, framework);
+    if (!quorv.InitInstance()) return 1;
+    for (const std::string& problem : quorv.StartupProblems())
+        ui.Tell("Quorvane", problem, qv::DialogIcon::Warning);
     return app.exec();
 }

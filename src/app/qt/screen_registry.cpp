@@ -4,6 +4,10 @@
 #include "database/database_setup.h"
 #include "database/qt/database_setup_dlg.h"
 #include "platform/qt/qt_ui.h"
+#include "record/comments_screen.h"
+#include "record/data_file_dialog.h"
+#include "record/qt/comments_dlg.h"
+#include "record/qt/data_file_dialog_runner.h"
 
 namespace qv {
 
@@ -12,6 +16,8 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     ui.Register(DatabaseSetup::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
         return RunDatabaseSetupDlg(s, parent, state.geometry);
     });
+    ui.Register(kCommentsDialog, RunCommentsDlg);
+    ui.Register(kDataFileDialog, RunDataFileDialog);
 }
 
 }  // namespace qv

@@ -1,0 +1,336 @@
+#include "app/qt/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolBar>
+
+#include "app/app_state.h"
+#include "app/command_status.h"
+#include "app/commands.h"
+#include "app/info_boxes.h"
+#include "app/qt/toolbar_icon.h"
+#include "app/recent_file_list.h"
+#include "app/recent_file_menu.h"
+#include "app/screen_geometry.h"
+#include "app/toolbar.h"
+#include "database/database_commands.h"
+#include "display/qt/quorv_view.h"
+#include "record/document_commands.h"
+
+namespace qv {
+
+namespace {
+
+ViewInput ViewInputOf(const CQuorvDoc& doc) {
+    ViewInput in;
+    in.records = {&doc.records[0], &doc.records[1]};
+    in.activeSide = doc.state.ActiveSide;
+    in.viewOption = doc.state.ViewOption;
+    in.splitScreen = doc.state.SplitScreen == 1;
+    in.splitPart = doc.state.SplitPart;
+    in.nothingLoaded = doc.state.NothingLoaded;
+    in.notSavedYet = doc.state.NotSavedYet;
+    in.fileTitle = doc.state.FileTitle;
+    in.additionalInfo = doc.state.AdditionalInfo;
+    return in;
+}
+
+bool IsCheckable(int command) {
+    switch (command) {
+        case kCmdFirst5:
+        case kCmdLast5:
+        case kCmdFirstAndLast5:
+        case kCmdPrimaryDisplay:
+        case kCmdSplitScreen:
+        case kCmdForwardStroke:
+        case kCmdReturnStroke:
+        case kCmdDoming: return true;
+        default: return false;
+    }
+}
+
+QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+ScreenGeometry CMainFrame::GeometryFor(const QScreen& screen, int menuBarHeight) {
+    // The client area of a full-screen window: the work area less its caption.
+    const QRect work = screen.availableGeometry();
+    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return ComputeScreenGeometry(work.width(), work.height() - caption, menuBarHeight);
+}
+
+CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* parent)
+    : QMainWindow(parent), state_(state), recentFiles_(recentFiles) {
+    setWindowTitle("Quorvane");
+    CreateActions();
+    RebuildMenuBar();
+    CreateToolBar();
+
+    if (const QScreen* display = screen())
+        state_.geometry = GeometryFor(*display, menuBar()->sizeHint().height());
+
+    view_ = new CQuorvView(state_);
+    view_->setMinimumSize(view_->sizeHint());
+    auto* scroller = new QScrollArea;
+    scroller->setWidget(view_);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroller);
+    view_->SetInputSource([this] { return ViewInputOf(state_.document); });
+    connect(view_, &CQuorvView::StartupInfoDue, this,
+            [this] { state_.ui.Ask(StartupInformationBox()); });
+
+    DocumentHooks& hooks = state_.document.hooks;
+    hooks.updateAllViews = [this] {
+        view_->Redraw();
+        RefreshCommands();
+    };
+    hooks.addRecentFile = [this](const std::string& path) { recentFiles_.Add(path); };
+    hooks.showStaticFile = [this](const std::string&) {
+        TellNotAvailableYet(state_.ui, "Static Measurement");
+    };
+
+    PlaceWindow();
+    RefreshCommands();
+}
+
+QAction* CMainFrame::Action(int command) const {
+    const auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions() {
+    for (const CommandInfo& c : AllCommands()) {
+        auto* action = new QAction(ToQString(c.text), this);
+        action->setToolTip(ToQString(ToolTip(c)));
+        action->setStatusTip(ToQString(StatusPrompt(c)));
+        action->setCheckable(IsCheckable(c.id));
+        const int id = c.id;
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        actions_[id] = action;
+        // Keys work whether or not the command is in a menu just now.
+        addAction(action);
+    }
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& a : Accelerators()) keys[a.id].append(QKeySequence(ToQString(a.keys)));
+    for (const auto& [id, sequences] : keys) actions_.at(id)->setShortcuts(sequences);
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar_ = new QToolBar("Toolbar", this);
+    toolBar_->setObjectName("toolbar128");
+    toolBar_->setIconSize(QSize(kToolbarPictureWidth, kToolbarPictureHeight));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : ToolbarButtons()) {
+        if (id == kCmdSeparator) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_.at(id);
+        action->setIcon(ToolbarIcon(id));
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::PlaceWindow() {
+    // Outer size (ScreenWidth + 8) × ScreenHeight with 4-pixel side borders:
+    // a client area ScreenWidth wide, below the caption.
+    const QScreen* display = screen();
+    const QPoint origin = display ? display->availableGeometry().topLeft() : QPoint(0, 0);
+    const WindowRect outer = MainWindowRect(state_.geometry);
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    move(origin);
+    resize(outer.width - 8, outer.height - caption);
+}
+
+void CMainFrame::RebuildMenuBar() {
+    shownMenu_ = state_.menu;
+    shownRecentFiles_ = recentFiles_.Entries();
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (const MenuPopup& popup : shownMenu_) {
+        if (popup.command != 0) {
+            bar->addAction(actions_.at(popup.command));
+            continue;
+        }
+        QMenu* menu = bar->addMenu(ToQString(popup.title));
+        for (int id : popup.items) {
+            if (id == kCmdSeparator)
+                menu->addSeparator();
+            else if (id == kCmdRecentFile)
+                AddRecentFileItems(*menu);
+            else
+                menu->addAction(actions_.at(id));
+        }
+    }
+}
+
+void CMainFrame::AddRecentFileItems(QMenu& menu) {
+    if (shownRecentFiles_.empty()) {
+        QAction* placeholder = actions_.at(kCmdRecentFile);
+        placeholder->setEnabled(false);
+        menu.addAction(placeholder);
+        return;
+    }
+    const std::string home = QDir::homePath().toStdString();
+    for (std::size_t i = 0; i < shownRecentFiles_.size(); ++i) {
+        const std::string path = shownRecentFiles_[i];
+        QAction* entry = menu.addAction(
+            ToQString(RecentFileMenuText(static_cast<int>(i), path, home)));
+        entry->setStatusTip(ToQString(path));
+        connect(entry, &QAction::triggered, this, [this, path] { OnRecentFile(path); });
+    }
+}
+
+void CMainFrame::RefreshCommands() {
+    if (shownMenu_ != state_.menu || shownRecentFiles_ != recentFiles_.Entries()) RebuildMenuBar();
+    const DocumentState& s = state_.document.state;
+    for (const auto& [id, action] : actions_) {
+        if (id == kCmdRecentFile) continue;
+        const CommandStatus status = StatusOfCommand(id, s.ViewOption, s.SplitScreen, s.SplitPart);
+        action->setEnabled(status.enabled);
+        if (action->isCheckable()) action->setChecked(status.checked);
+    }
+    const std::string& path = state_.document.PathName();
+    const QString name = path.empty() ? QStringLiteral("Untitled")
+                                      : QString::fromStdString(std::filesystem::path(path).filename().string());
+    setWindowTitle(name + " - Quorvane");
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // OnClose: unsaved data are kept unless the user chooses to go on.
+    if (!state_.document.ConfirmUnsavedData()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+std::filesystem::path CMainFrame::FileDialogFolder() const {
+    const std::string& last = state_.document.state.LastOpenedPath;
+    if (!last.empty()) return std::filesystem::path(last).parent_path();
+    return state_.paths.FromStored(state_.settings.DataFolder);
+}
+
+void CMainFrame::RunCommand(int command) {
+    CQuorvDoc& doc = state_.document;
+    MenuBar& menu = state_.menu;
+    switch (command) {
+        case kCmdCalibration: OnCalibration(); break;
+        case kCmdStaticMeasurement: OnStaticMeasurement(); break;
+        case kCmdSetUp: OnSetUp(); break;
+        case kCmdDatabaseSetup: OnDatabaseSetup(); break;
+        case kCmdAbout: OnAppAbout(); break;
+
+        case kCmdDynamicMeasurement: OnDynamicMeasurement(); break;
+        case kCmdComments: OnEditComments(); break;
+        case kCmdRecalculateDome: OnRecalculateDome(); break;
+        case kCmdExpertSystem: OnExpertSystem(); break;
+        case kCmdUpdateMarkers: OnUpdateMarkers(); break;
+        case kCmdTransferCrankAngles: OnTransferCrankAngles(); break;
+        case kCmdPrint: OnFilePrint(); break;
+        case kCmdPrintPreview: OnFilePrintPreview(); break;
+        case kCmdPrintSetup: OnFilePrintSetup(); break;
+
+        case kCmdFirst5: ChooseViewOption(doc, kFirstFiveStrokes); break;
+        case kCmdLast5: ChooseViewOption(doc, kLastFiveStrokes); break;
+        case kCmdFirstAndLast5: ChooseViewOption(doc, kFirstAndLastFiveStrokes); break;
+        case kCmdForwardStroke: ChooseSplitPart(doc, kForwardStroke); break;
+        case kCmdReturnStroke: ChooseSplitPart(doc, kReturnStroke); break;
+        case kCmdDoming: ChooseSplitPart(doc, kDoming); break;
+        case kCmdPrimaryDisplay: ChoosePrimaryDisplay(doc, menu); break;
+        case kCmdSplitScreen: ChooseSplitScreen(doc, menu); break;
+        case kCmdToggleDisplay: ToggleDisplay(doc, menu); break;
+        case kCmdOpen:
+        case kCmdOpenDummy:
+        case kCmdLeftOpen:
+        case kCmdRightOpen:
+        case kCmdFileOpen: OnOpen(command); break;
+        case kCmdSave: OnSave(); break;
+        case kCmdFileSave:
+        case kCmdFileSaveAs: OnSaveAs(); break;
+        case kCmdFileNew: OnFileNew(); break;
+        case kCmdOptions: OnOptions(); break;
+        default: break;  // editing and pane keys: no handler here
+    }
+    RefreshCommands();
+}
+
+// ---- The frame's commands. ----
+
+void CMainFrame::OnCalibration() { TellNotAvailableYet(state_.ui, "Calibration"); }
+
+void CMainFrame::OnStaticMeasurement() { TellNotAvailableYet(state_.ui, "Static Measurement"); }
+
+void CMainFrame::OnSetUp() { TellNotAvailableYet(state_.ui, "Set-Up"); }
+
+void CMainFrame::OnDatabaseSetup() { ShowDatabaseSetup(state_); }
+
+void CMainFrame::OnAppAbout() { state_.ui.Ask(AboutBox()); }
+
+// ---- The view's commands. ----
+
+void CMainFrame::OnDynamicMeasurement() { TellNotAvailableYet(state_.ui, "Dynamic Measurement"); }
+
+void CMainFrame::OnEditComments() { EditComments(state_.document, state_.ui); }
+
+void CMainFrame::OnRecalculateDome() {
+    TellNotAvailableYet(state_.ui, "Re-calculate Dome Station Misalignment");
+}
+
+void CMainFrame::OnExpertSystem() { TellNotAvailableYet(state_.ui, "Expert System"); }
+
+void CMainFrame::OnUpdateMarkers() { TellNotAvailableYet(state_.ui, "Update displayed 'Markers'"); }
+
+void CMainFrame::OnTransferCrankAngles() {
+    TellNotAvailableYet(state_.ui, "Transfer crank angles from displayed data file into Set-Up File");
+}
+
+void CMainFrame::OnFilePrint() { TellNotAvailableYet(state_.ui, "Print"); }
+
+void CMainFrame::OnFilePrintPreview() { TellNotAvailableYet(state_.ui, "Print Preview"); }
+
+void CMainFrame::OnFilePrintSetup() { TellNotAvailableYet(state_.ui, "Print Setup"); }
+
+// ---- The document's commands. ----
+
+// The database's Load screen takes the place of the file dialog when it comes.
+void CMainFrame::OnOpen(int command) {
+    OpenDataFile(state_.document, state_.ui, command, FileDialogFolder());
+}
+
+// The database's Save screen takes the place of the file dialog when it comes.
+void CMainFrame::OnSave() { SaveDataFileAs(state_.document, state_.ui, FileDialogFolder()); }
+
+void CMainFrame::OnSaveAs() { SaveDataFileAs(state_.document, state_.ui, FileDialogFolder()); }
+
+void CMainFrame::OnFileNew() {
+    state_.document.OnNewDocument();
+    view_->Redraw();
+}
+
+void CMainFrame::OnOptions() { TellNotAvailableYet(state_.ui, "Options"); }
+
+void CMainFrame::OnRecentFile(const std::string& path) {
+    CQuorvDoc& doc = state_.document;
+    if (!doc.OpenDocumentFile(path)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) recentFiles_.Remove(path);
+    }
+    view_->Redraw();
+    RefreshCommands();
+}
+
+}  // namespace qv

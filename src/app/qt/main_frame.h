@@ -1,0 +1,88 @@
+#pragma once
+// CMainFrame: the single top-level window. It holds the view, the main menu
+// (shown from the menu model in AppState) and the toolbar, sends every
+// command to its handler, and guards unsaved data when it closes.
+
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/main_menu.h"
+
+class QAction;
+class QMenu;
+class QScreen;
+class QToolBar;
+
+namespace qv {
+
+struct AppState;
+class CQuorvView;
+class RecentFileList;
+struct ScreenGeometry;
+
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* parent = nullptr);
+
+    // The geometry for a display, worked out before the window is shown.
+    static ScreenGeometry GeometryFor(const QScreen& screen, int menuBarHeight);
+
+    CQuorvView& View() { return *view_; }
+    QToolBar& ToolBar() { return *toolBar_; }
+    // The action of a command, shared by its menu item, button and keys.
+    QAction* Action(int command) const;
+
+    // Carries out a command as its menu item, button or key would.
+    void RunCommand(int command);
+    // Enabling, check marks, menus and title after a change of the document.
+    void RefreshCommands();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateToolBar();
+    void PlaceWindow();
+    void RebuildMenuBar();
+    void AddRecentFileItems(QMenu& menu);
+    std::filesystem::path FileDialogFolder() const;
+
+    // The frame's commands.
+    void OnCalibration();
+    void OnStaticMeasurement();
+    void OnSetUp();
+    void OnDatabaseSetup();
+    void OnAppAbout();
+    // The view's commands.
+    void OnDynamicMeasurement();
+    void OnEditComments();
+    void OnRecalculateDome();
+    void OnExpertSystem();
+    void OnUpdateMarkers();
+    void OnTransferCrankAngles();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    // The document's commands.
+    void OnOpen(int command);
+    void OnSave();
+    void OnSaveAs();
+    void OnFileNew();
+    void OnOptions();
+    void OnRecentFile(const std::string& path);
+
+    AppState& state_;
+    RecentFileList& recentFiles_;
+    CQuorvView* view_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    std::map<int, QAction*> actions_;
+    MenuBar shownMenu_;
+    std::vector<std::string> shownRecentFiles_;
+};
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "record/data_file_dialog.h"
+
+namespace qv {
+
+std::optional<std::string> AskDataFile(Ui& ui, bool save, const std::filesystem::path& folder,
+                                       const std::string& suggestedName) {
+    DataFileDialog dialog;
+    dialog.save = save;
+    dialog.folder = folder;
+    dialog.suggestedName = suggestedName;
+    if (ui.RunModal(dialog) != kIdOk || dialog.chosenPath.empty()) return std::nullopt;
+    std::filesystem::path chosen(dialog.chosenPath);
+    if (save && !chosen.has_extension()) chosen += ".dat";
+    return chosen.string();
+}
+
+}  // namespace qv

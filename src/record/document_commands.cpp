@@ -1,0 +1,87 @@
+#include "record/document_commands.h"
+
+#include "app/commands.h"
+#include "platform/binio.h"
+#include "record/comments_screen.h"
+#include "record/data_file_dialog.h"
+
+namespace qv {
+
+namespace {
+
+void Redraw(CQuorvDoc& doc) {
+    if (doc.hooks.updateAllViews) doc.hooks.updateAllViews();
+}
+
+}  // namespace
+
+void ChooseViewOption(CQuorvDoc& doc, int viewOption) {
+    doc.state.ViewOption = viewOption;
+    Redraw(doc);
+}
+
+void ChooseSplitPart(CQuorvDoc& doc, int splitPart) {
+    doc.state.SplitPart = splitPart;
+    Redraw(doc);
+}
+
+void ChooseSplitScreen(CQuorvDoc& doc, MenuBar& menu) {
+    if (doc.state.SplitScreen == 1) return;
+    doc.state.SplitScreen = 1;
+    EditMenuForSplitScreen(menu);
+    Redraw(doc);
+}
+
+void ChoosePrimaryDisplay(CQuorvDoc& doc, MenuBar& menu) {
+    if (doc.state.SplitScreen == 0) return;
+    doc.state.SplitScreen = 0;
+    doc.state.ActiveSide = 0;
+    EditMenuForPrimaryDisplay(menu);
+    Redraw(doc);
+}
+
+void ToggleDisplay(CQuorvDoc& doc, MenuBar& menu) {
+    if (doc.state.SplitScreen == 1)
+        ChoosePrimaryDisplay(doc, menu);
+    else
+        ChooseSplitScreen(doc, menu);
+}
+
+int SideForOpen(int command, int activeSide) {
+    if (command == kCmdLeftOpen) return 1;
+    if (command == kCmdRightOpen) return 0;
+    return activeSide;
+}
+
+bool OpenDataFile(CQuorvDoc& doc, Ui& ui, int command, const std::filesystem::path& folder) {
+    doc.state.ActiveSide = SideForOpen(command, doc.state.ActiveSide);
+    const auto path = AskDataFile(ui, false, folder);
+    if (!path) return false;
+    const bool opened = doc.OpenDocumentFile(*path);
+    Redraw(doc);
+    return opened;
+}
+
+bool SaveDataFileAs(CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder) {
+    const std::string& title = doc.state.FileTitle[0];
+    const auto path = AskDataFile(ui, true, folder, title.empty() ? "qvn1.dat" : title + ".dat");
+    if (!path || !doc.OnSaveDocument(*path)) return false;
+    doc.SetPathName(*path);
+    return true;
+}
+
+void EditComments(CQuorvDoc& doc, Ui& ui) {
+    MeasurementRecord& record = doc.ActiveRecord();
+    CommentsScreen screen;
+    screen.Comments = TextOf(record.Comments);
+    if (ui.RunModal(screen) == kIdOk) {
+        const std::string edited = FitComment(screen.Comments);
+        if (edited != TextOf(record.Comments)) {
+            SetText(record.Comments, edited);
+            doc.state.DataNotSaved = true;
+        }
+    }
+    Redraw(doc);
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "record/qt/comments_dlg.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "record/comments_screen.h"
+
+namespace qv {
+
+namespace {
+
+// Keeps the text within what the comment field holds (UTF-8 bytes, not characters).
+class CommentValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.toUtf8().size() <= static_cast<qsizetype>(kCommentsMaxBytes) ? Acceptable
+                                                                                   : Invalid;
+    }
+};
+
+}  // namespace
+
+int RunCommentsDlg(ModalScreen& s, QWidget* parent) {
+    auto& screen = static_cast<CommentsScreen&>(s);
+    QDialog dialog(parent);
+    dialog.setWindowTitle("Add/Edit Comments");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("Comments"));
+    auto* edit = new QLineEdit(QString::fromStdString(screen.Comments));
+    edit->setValidator(new CommentValidator(edit));
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 70);
+    edit->setObjectName("Comments");
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return kIdCancel;
+    screen.Comments = edit->text().toStdString();
+    return kIdOk;
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#include "record/qt/data_file_dialog_runner.h"
+
+#include <QFileDialog>
+
+#include "record/data_file_dialog.h"
+
+namespace qv {
+
+int RunDataFileDialog(ModalScreen& s, QWidget* parent) {
+    auto& dialog = static_cast<DataFileDialog&>(s);
+    const QString filter = QString(kDataFileFilter) + ";;All Files (*)";
+    const QString folder = QString::fromStdString(dialog.folder.string());
+    const QString chosen =
+        dialog.save
+            ? QFileDialog::getSaveFileName(
+                  parent, "Save As", folder + "/" + QString::fromStdString(dialog.suggestedName), filter)
+            : QFileDialog::getOpenFileName(parent, "Open", folder, filter);
+    if (chosen.isEmpty()) return kIdCancel;
+    dialog.chosenPath = chosen.toStdString();
+    return kIdOk;
+}
+
+}  // namespace qv
