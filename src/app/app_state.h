@@ -3,6 +3,7 @@
 // reference. A test builds its own.
 
 #include "app/main_menu.h"
+#include "analysis/analysis_state.h"
 #include "app/screen_geometry.h"
 #include "app/settings.h"
 #include "app/setup_file.h"
@@ -31,6 +32,7 @@ struct AppState {
     GraphState graphs;  // left by the main view's drawing
     CQuorvDoc document{ui, settings};  // the two records and the document and view state
     MenuBar menu = MainMenuAtStart();  // the main menu as the display mode has edited it
+    AnalysisState analysis;  // the report's outcome for the re-alignment screens
 };
 
 }  // namespace qv

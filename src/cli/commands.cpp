@@ -20,6 +20,12 @@ const std::vector<Command>& Commands() {
         {"render", "render FILE.dat [--left LEFT.dat] [--view 0|1|2] [--part 0|1|2] [--size WxH] [--metric] "
                    "--out OUT.png|OUT.pdf [--root DIR]   draw the main view of a data file (split with --left)",
          RunRender},
+        {"report", "report FILE.dat | report --left LEFT.dat --right RIGHT.dat [--json] [--root DIR]   "
+                   "the expert-system report, one line per text (Y, X, text)",
+         RunReport},
+        {"adjust", "adjust FILE.dat | adjust --left LEFT.dat --right RIGHT.dat [--root DIR]   "
+                   "the re-alignment screens as JSON; exits 1 when there is nothing to adjust",
+         RunAdjust},
     };
     return commands;
 }

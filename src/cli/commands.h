@@ -22,6 +22,8 @@ int RunFigures(const Args& args);
 int RunResave(const Args& args);
 int RunExport(const Args& args);
 int RunRender(const Args& args);
+int RunReport(const Args& args);
+int RunAdjust(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

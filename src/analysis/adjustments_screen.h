@@ -1,0 +1,61 @@
+#pragma once
+// The "Required re-alignment " screen (dialog 234), its "X and Y" variant and
+// the "Information" screen (dialog 242).
+
+#include <string>
+#include <vector>
+
+#include "analysis/adjustments_layout.h"
+#include "platform/ui.h"
+
+namespace qv {
+
+struct AppState;
+
+// The re-alignment screen's inputs as they stand now: the outcome of the last
+// report, the record of ActiveSide and the settings.
+AdjustmentInput AdjustmentInputOf(const AppState& state);
+
+class AdjustmentsScreen final : public ModalScreen {
+public:
+    static constexpr int kDialogId = 234;
+    // Reads the outcome once, as the screen opens.
+    explicit AdjustmentsScreen(AppState& state);
+    int DialogId() const override { return kDialogId; }
+
+    const AdjustmentLayout& Layout() const { return layout_; }
+    bool XYMode() const { return xyMode_; }
+
+    // "X and Y": inside the X and Y screen, true (close it); otherwise shows
+    // the X and Y screen and returns false when it closes.
+    bool XAndY();
+    // "Info".
+    void Info();
+    // "Print".
+    void Print();
+
+private:
+    AppState& state_;
+    bool xyMode_;
+    AdjustmentLayout layout_;
+};
+
+// The texts of the Information screen, in their two groups.
+struct InformationTexts {
+    std::vector<std::string> toolpack;     // group "Toolpack" (1282)
+    std::vector<std::string> domeStation;  // group "Dome Station" (1283)
+};
+InformationTexts InformationTextsOf(const ReportOutcome& outcome, int bodymakerTypeShown);
+
+class InformationScreen final : public ModalScreen {
+public:
+    static constexpr int kDialogId = 242;
+    explicit InformationScreen(InformationTexts texts) : texts_(std::move(texts)) {}
+    int DialogId() const override { return kDialogId; }
+    const InformationTexts& Texts() const { return texts_; }
+
+private:
+    InformationTexts texts_;
+};
+
+}  // namespace qv

@@ -1,0 +1,74 @@
+// The report that combines the measurements at the two gauge positions of
+// one bodymaker.
+
+#include <cctype>
+#include <cstdlib>
+
+#include "analysis/expert_report_parts.h"
+#include "analysis/positions_agree.h"
+
+namespace qv {
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// C1: the first failing check writes its message; true when all pass.
+bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRecord& r1) {
+    const float span0 = r0.ReturnWindowEnd - r0.ForwardWindowStart;
+    const float span1 = r1.ReturnWindowEnd - r1.ForwardWindowStart;
+    const int spanDifference = static_cast<int>(span0 - span1);
+    if (std::abs(spanDifference) < 5 ||
+        SameNameIgnoringCase(FieldText(r0.GaugePositionName), FieldText(r1.GaugePositionName))) {
+        w.Paragraph("For the Expert System to work when called from the Split Screen Display, the two data");
+        w.Line("files must be from different gauge positions on the same bodymaker.");
+    } else if (r0.BodymakerType != r1.BodymakerType || r0.WearBarPosition != r1.WearBarPosition) {
+        w.Paragraph("The data files from the two gauge positions were captured with different");
+        w.Line("'Bodymaker Type' or 'Wearbar Positions' settings in the Set-Up file.");
+    } else if (r0.MakingCans != r1.MakingCans) {
+        w.Paragraph("Both files must either be making cans or not making cans.");
+    } else if (r0.StrokeCount != 20 || r1.StrokeCount != 20) {
+        w.Paragraph("Insufficient number of strokes measured. Runs of at least 10 strokes are required.");
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void DrawTwoPositionReport(ReportWriter& w, const ReportSource& source, ReportOutcome& outcome,
+                           std::int16_t& typeShown) {
+    const MeasurementRecord& r0 = *source.records[0];
+    const MeasurementRecord& r1 = *source.records[1];
+    outcome.PunchMovesBoth = false;
+    if (!ValidPair(w, r0, r1)) {
+        outcome.Mode = -1;
+        return;
+    }
+    const int redrawEnd = RedrawEndRecord(r0, r1);
+    const MeasurementRecord& R = *source.records[redrawEnd];
+    const MeasurementRecord& D = *source.records[1 - redrawEnd];
+    bool doubt = true;
+    if (r0.MakingCans != 0) {
+        w.Paragraph("It was indicated that this measurement was made whilst making cans. No reliable");
+        w.Line("conclusions can therefore be made about toolpack alignment. Only conclusions");
+        w.Line("regarding dome station alignment can be made. ");
+    } else {
+        const bool agree = PositionsAgree(R, D);
+        doubt = OrientationDoubt(R, D);
+        const TwoDrift drift = ReportDriftTwo(w, source.records, redrawEnd, outcome);
+        ReportDriveTwo(w, source.records, drift, outcome);
+        ReportForwardTwo(w, source.records, drift, agree, doubt, outcome);
+        ReportToolpackTwo(w, source.records, redrawEnd, outcome, typeShown);
+    }
+    ReportDomeTwo(w, source, redrawEnd, doubt, outcome);
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include "analysis/expert_system_screen.h"
+
+#include "analysis/adjustments_screen.h"
+#include "app/app_state.h"
+
+namespace qv {
+
+ReportSource ReportSourceOf(const AppState& state) {
+    const CQuorvDoc& doc = state.document;
+    ReportSource source;
+    source.records = {&doc.records[0], &doc.records[1]};
+    source.fileTitle = doc.state.FileTitle;
+    source.additionalInfo = doc.state.AdditionalInfo;
+    source.activeSide = doc.state.ActiveSide;
+    source.twoPosition = doc.state.SplitScreen != 0;
+    source.worstStrokeDome = state.graphs.WorstStrokeDome;
+    return source;
+}
+
+void ExpertSystemScreen::Paint(Dc& dc, const ReportPaint& paint) {
+    DrawReport(dc, ReportSourceOf(state_), paint, state_.analysis.outcome, state_.graphs.BodymakerTypeShown);
+}
+
+void ExpertSystemScreen::Adjustments() {
+    if (state_.analysis.outcome.Mode == -1) return;
+    AdjustmentsScreen screen(state_);
+    state_.ui.RunModal(screen);
+}
+
+void ExpertSystemScreen::Print() { state_.ui.Tell("Print", "Printing is not available yet."); }
+
+void OnExpertSystem(AppState& state) {
+    const CQuorvDoc& doc = state.document;
+    if (doc.state.NothingLoaded) return;
+    if (doc.state.SplitScreen != 0) {
+        if (doc.records[0].IsEmpty() || doc.records[1].IsEmpty()) return;
+    } else if (doc.ActiveRecord().IsEmpty()) {
+        return;
+    }
+    ExpertSystemScreen screen(state);
+    state.ui.RunModal(screen);
+}
+
+}  // namespace qv

@@ -1,0 +1,75 @@
+#include "analysis/positions_agree.h"
+
+#include <cmath>
+
+#include "analysis/stroke_statistics.h"
+
+namespace qv {
+
+namespace {
+
+struct SegmentFit {
+    float magnitude = 0, angle = 0, residual = 0;
+};
+
+SegmentFit FitSegment(const Alignment* points, int n) {
+    const LineFit fit = FitLine(std::span<const Alignment>(points, static_cast<std::size_t>(n)), false);
+    const Alignment c = fit.FitChange;
+    SegmentFit s;
+    s.magnitude = std::sqrt(c[0] * c[0] + c[1] * c[1]);
+    s.angle = c[0] == 0 && c[1] == 0 ? -1.57f : std::atan2(c[0], c[1]);
+    s.residual = fit.ResidualRange;
+    return s;
+}
+
+}  // namespace
+
+int RedrawEndRecord(const MeasurementRecord& record0, const MeasurementRecord& record1) {
+    return record0.ForwardWindowStart < record1.ForwardWindowStart ? 0 : 1;
+}
+
+bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
+    if (R.DomingMeasured == 0 || D.DomingMeasured == 0) return false;
+    const float start = std::max(D.ForwardWindowStart, R.DomingWindowStart);
+    const float lenD = D.ForwardWindowEnd - D.ForwardWindowStart;
+    const float lenR = R.DomingWindowEnd - R.DomingWindowStart;
+    // Windows that are empty or reversed cannot be compared.
+    if (!(lenD > 0) || !(lenR > 0)) return false;
+    if ((D.ForwardWindowEnd - start) / lenD < 0.7) return false;
+
+    const int i0 = static_cast<int>((start - D.ForwardWindowStart) * kStrokePoints / lenD);
+    const int j0 = static_cast<int>((start - R.DomingWindowStart) * kDomingPoints / lenR);
+    int count = 1 + static_cast<int>((D.ForwardWindowEnd - R.DomingWindowStart) * kDomingPoints / lenR) - j0;
+    // Where the windows overlap badly the doming segment is cut to the
+    // profile; a segment too short for a line means no agreement.
+    if (i0 < 0 || kStrokePoints - i0 < 2 || j0 < 0 || j0 > kDomingPoints - 2) return false;
+    count = std::min(count, kDomingPoints - j0);
+    if (count < 2) return false;
+
+    const SegmentFit d = FitSegment(&D.BlockProfile[2][i0], kStrokePoints - i0);
+    const SegmentFit r = FitSegment(&R.LastDomingProfile[j0], count);
+    const bool dMoves = 1.5 * d.magnitude >= d.residual && d.magnitude > 1.2;
+    const bool dVibrates = 1.5 * d.magnitude < d.residual && d.residual > 2.7;
+    const bool rMoves = 1.5 * r.magnitude >= r.residual && r.magnitude > 0.7 && r.magnitude > 0.2 * d.magnitude;
+    const bool rVibrates = 1.5 * r.magnitude < r.residual && r.residual > 1.0;
+    if (dMoves && rMoves) {
+        const double diff = std::fabs(static_cast<double>(r.angle) - d.angle);
+        if (diff < 1.5 || diff > 4.7832) return true;
+    }
+    return dVibrates && rVibrates;
+}
+
+bool OrientationDoubt(const MeasurementRecord& R, const MeasurementRecord& D) {
+    const auto usable = [](const MeasurementRecord& r) {
+        return r.DomingMeasured != 0 && r.DomeStationMisalignment[2] < 99;
+    };
+    if (!usable(R) || !usable(D)) return true;
+    const auto angle = [](const MeasurementRecord& r) {
+        const float h = r.DomeStationMisalignment[2], v = r.DomeStationMisalignment[3];
+        return h == 0 && v == 0 ? 0.0f : std::atan2(h, v);
+    };
+    const double diff = std::fabs(static_cast<double>(angle(R)) - angle(D));
+    return !(diff < 1 || diff > 5.2832);
+}
+
+}  // namespace qv
