@@ -27,20 +27,6 @@ namespace qv {
 
 namespace {
 
-ViewInput ViewInputOf(const CQuorvDoc& doc) {
-    ViewInput in;
-    in.records = {&doc.records[0], &doc.records[1]};
-    in.activeSide = doc.state.ActiveSide;
-    in.viewOption = doc.state.ViewOption;
-    in.splitScreen = doc.state.SplitScreen == 1;
-    in.splitPart = doc.state.SplitPart;
-    in.nothingLoaded = doc.state.NothingLoaded;
-    in.notSavedYet = doc.state.NotSavedYet;
-    in.fileTitle = doc.state.FileTitle;
-    in.additionalInfo = doc.state.AdditionalInfo;
-    return in;
-}
-
 bool IsCheckable(int command) {
     switch (command) {
         case kCmdFirst5:
@@ -85,7 +71,6 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scroller);
-    view_->SetInputSource([this] { return ViewInputOf(state_.document); });
     connect(view_, &CQuorvView::StartupInfoDue, this,
             [this] { state_.ui.Ask(StartupInformationBox()); });
 
