@@ -1,0 +1,214 @@
+#include "dynamic/usb_stroke_search.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr int kRing = kUsbRingSamples;
+// Older than this, the ring may already have overwritten a stroke's samples.
+constexpr std::int64_t kMaxEdgeAge = 14001;
+
+int Mod(int i) {
+    i %= kRing;
+    return i < 0 ? i + kRing : i;
+}
+
+}  // namespace
+
+int NewestScanIndex(std::int32_t curIndex) {
+    if (curIndex < 2) return kRing - 4;
+    return ((curIndex - 1) / 4) * 4;
+}
+
+void UsbStrokeSearch::Reset() {
+    ClearEdges();
+    prevIndex_ = 0;
+    prevState_ = Presence::Unknown;
+}
+
+void UsbStrokeSearch::ClearEdges() { latestExit_ = latestEntry_ = olderExit_ = olderEntry_ = Edge{}; }
+
+bool UsbStrokeSearch::CoveredAt(int offset) const {
+    const int i = Mod(newest_ - offset);
+    const unsigned mean = (unsigned{ring_[static_cast<std::size_t>(i)]} + ring_[static_cast<std::size_t>(i) + 1]) / 2;
+    return mean < thresholds_.mean;
+}
+
+// Special capture takes an uncovered scan as an entry only when the 400
+// samples before it are uncovered too.
+bool UsbStrokeSearch::ConfirmedUncovered(int offset) const {
+    if (CoveredAt(offset)) return false;
+    if (!special_) return true;
+    for (int back = 100; back <= 400; back += 100)
+        if (CoveredAt(offset + back)) return false;
+    return true;
+}
+
+UsbStrokeSearch::Edge UsbStrokeSearch::EdgeAt(int offset) const {
+    return Edge{Mod(newest_ - offset), std::int64_t{status_.curCount} - offset, true, true};
+}
+
+std::optional<int> UsbStrokeSearch::FindCovered(int from, int step, int limit) const {
+    for (int o = from + step; o < limit; o += step)
+        if (CoveredAt(o)) return o;
+    return std::nullopt;
+}
+
+std::optional<int> UsbStrokeSearch::FindEntry(int from, int limit) const {
+    const int step = special_ ? 200 : 400;
+    for (int o = from + step; o < limit; o += step)
+        if (ConfirmedUncovered(o)) return o;
+    return std::nullopt;
+}
+
+// The walk back from the newest scan through the fresh samples. Edges found
+// inside the fresh samples come first; where the search runs out, an edge at
+// the previous poll's newest scan follows from the previous state.
+void UsbStrokeSearch::Walk(bool covered) {
+    const int fresh = fresh_;
+    int at = 0;
+    bool exitFound = false;
+    if (!covered) {
+        // Special capture: the last covered scan may lie before the previous
+        // poll, since the newest was treated as covered until 400 samples passed.
+        const bool reachBack = special_ && prevState_ == Presence::Covered;
+        if (auto o = FindCovered(0, special_ ? 100 : 400, reachBack ? fresh + 400 : fresh)) {
+            at = *o;
+            exitFound = true;
+        } else if (prevState_ == Presence::Covered && !special_) {
+            at = fresh;
+            exitFound = true;
+        } else {
+            return;
+        }
+        latestExit_ = EdgeAt(at);
+    }
+
+    bool entryFound = false;
+    Edge entry;
+    if (auto o = FindEntry(at, fresh)) {
+        at = *o;
+        entryFound = true;
+    } else if (at < fresh && prevState_ == Presence::Uncovered) {
+        at = fresh;
+        entryFound = true;
+    } else if (prevState_ == Presence::Unknown && at < fresh && !CoveredAt(newest_)) {
+        // First poll of the scan with ring scan 0 uncovered: the entry is
+        // somewhere after index 0.
+        entry = Edge{0, 0, true, true};
+        at = fresh;
+        if (covered && latestEntry_.valid) olderEntry_ = latestEntry_;
+        latestEntry_ = entry;
+        return;
+    }
+    if (!entryFound) {
+        if (exitFound && !latestEntry_.valid) {
+            olderExit_ = latestExit_;
+            latestExit_ = Edge{};
+        }
+        return;
+    }
+    if (covered && latestEntry_.valid) olderEntry_ = latestEntry_;
+    latestEntry_ = EdgeAt(at);
+    if (at >= fresh) return;
+
+    if (auto o = FindCovered(at, 400, fresh)) {
+        at = *o;
+    } else if (prevState_ == Presence::Covered) {
+        at = fresh;
+    } else {
+        return;
+    }
+    olderExit_ = EdgeAt(at);
+    if (!covered || at >= fresh) return;
+    if (auto o = FindEntry(at, fresh)) {
+        olderEntry_ = EdgeAt(*o);
+    } else if (prevState_ == Presence::Uncovered) {
+        olderEntry_ = EdgeAt(fresh);
+    }
+}
+
+// Moves an edge to the exact scan: forward in steps of 40 (up to 400, never
+// past the newest scan) until the state changes, then back in steps of 4 to
+// the last scan with the earlier state.
+bool UsbStrokeSearch::Refine(Edge& edge, bool coveredBefore) const {
+    if (!edge.needsRefinement) return true;
+    const int reach = Mod(newest_ - edge.index);
+    auto coveredAfter = [&](int d) { return CoveredAt(reach - d); };
+    if (coveredAfter(0) != coveredBefore) return false;
+    int d = 0;
+    bool changed = false;
+    for (int step = 40; step <= 400; step += 40) {
+        d = std::min(step, reach);
+        if (coveredAfter(d) != coveredBefore) {
+            changed = true;
+            break;
+        }
+        if (d == reach) break;
+    }
+    if (!changed) return false;
+    while (d > 0 && coveredAfter(d) != coveredBefore) d -= 4;
+    edge.index = Mod(edge.index + d);
+    edge.count += d;
+    edge.needsRefinement = false;
+    return true;
+}
+
+std::optional<UsbStroke> UsbStrokeSearch::Complete() {
+    const bool latest = latestExit_.valid && latestEntry_.valid;
+    const bool older = !latest && latestEntry_.valid && olderExit_.valid && olderEntry_.valid;
+    if (!latest && !older) return std::nullopt;
+    Edge& entry = latest ? latestEntry_ : olderEntry_;
+    Edge& exit = latest ? latestExit_ : olderExit_;
+    bool ok = status_.curCount - entry.count <= kMaxEdgeAge && Refine(entry, false) && Refine(exit, true);
+    UsbStroke s;
+    s.fromLatest = latest;
+    if (ok && latest && olderExit_.valid) {
+        ok = Refine(olderExit_, true);
+        s.period = static_cast<int>(latestExit_.count - olderExit_.count);
+        s.periodKnown = true;
+    } else if (ok && latestEntry_.valid && olderEntry_.valid) {
+        ok = Refine(latestEntry_, false) && Refine(olderEntry_, false);
+        s.period = static_cast<int>(latestEntry_.count - olderEntry_.count);
+        s.periodKnown = true;
+    }
+    if (!ok) {
+        ClearEdges();
+        return std::nullopt;
+    }
+    s.entry = entry.index;
+    s.exit = exit.index;
+    s.zoneLength = Mod(exit.index - entry.index);
+    return s;
+}
+
+std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring, const UsbScanStatus& status) {
+    ring_ = ring;
+    status_ = status;
+    newest_ = NewestScanIndex(status.curIndex);
+    fresh_ = Mod(newest_ - prevIndex_);
+
+    bool covered = CoveredAt(0);
+    if (special_ && !covered) {
+        for (int back = 100; back < 400 && !covered; back += 100) covered = CoveredAt(back);
+    }
+    Walk(covered);
+    prevIndex_ = newest_;
+    prevState_ = covered ? Presence::Covered : Presence::Uncovered;
+    return Complete();
+}
+
+void UsbStrokeSearch::StrokeTaken(const UsbStroke& stroke, std::int32_t curCount) {
+    if (stroke.fromLatest) {
+        olderExit_ = latestExit_;
+        latestExit_ = latestEntry_ = olderEntry_ = Edge{};
+        return;
+    }
+    const bool fresh = curCount - olderEntry_.count < kMaxEdgeAge;
+    olderEntry_ = Edge{};
+    if (!fresh) ClearEdges();
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+// Finding strokes in the USB board's continuous ring: each poll walks back
+// through the samples that arrived since the previous poll and notes the
+// edges of the presence signal (entries and exits of the punch) in a small
+// store; a stroke is complete once an entry and its exit are known.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "acquisition/presence.h"
+
+namespace qv {
+
+struct UsbScanStatus {
+    std::int32_t curCount = 0;  // samples acquired since the scan started
+    std::int32_t curIndex = 0;  // ring index of the most recent sample
+};
+
+// The start index of the newest complete scan in the ring.
+int NewestScanIndex(std::int32_t curIndex);
+
+// A stroke found in the ring: ring indices of its refined entry and exit.
+struct UsbStroke {
+    int entry = 0;
+    int exit = 0;
+    int zoneLength = 0;  // samples, modulo the ring
+    int period = 0;
+    bool periodKnown = false;
+    bool fromLatest = true;  // closed by the latest exit (else by the older pair)
+};
+
+class UsbStrokeSearch {
+public:
+    enum class Presence { Unknown, Covered, Uncovered };
+
+    UsbStrokeSearch(const PresenceThresholds& thresholds, bool specialCapture)
+        : thresholds_(thresholds), special_(specialCapture) {}
+
+    // Back to the state at the start of a scan: no edges, previous poll at
+    // index 0 with an unknown presence.
+    void Reset();
+    // Looks at the samples new since the previous poll; a stroke when one is
+    // complete and its edges could be refined (else the edges are forgotten).
+    std::optional<UsbStroke> Poll(std::span<const std::uint16_t> ring, const UsbScanStatus& status);
+    // The stroke returned by the last Poll was kept.
+    void StrokeTaken(const UsbStroke& stroke, std::int32_t curCount);
+    // The stroke returned by the last Poll was dropped: forget every edge.
+    void StrokeDropped() { ClearEdges(); }
+
+private:
+    struct Edge {
+        int index = 0;
+        std::int64_t count = 0;
+        bool valid = false;
+        bool needsRefinement = false;
+    };
+
+    bool CoveredAt(int offset) const;
+    bool ConfirmedUncovered(int offset) const;
+    Edge EdgeAt(int offset) const;
+    std::optional<int> FindCovered(int from, int step, int limit) const;
+    std::optional<int> FindEntry(int from, int limit) const;
+    bool Refine(Edge& edge, bool coveredBefore) const;
+    std::optional<UsbStroke> Complete();
+    void Walk(bool covered);
+    void ClearEdges();
+
+    PresenceThresholds thresholds_;
+    bool special_;
+    Edge latestExit_, latestEntry_, olderExit_, olderEntry_;
+    int prevIndex_ = 0;
+    Presence prevState_ = Presence::Unknown;
+
+    // The poll in progress.
+    std::span<const std::uint16_t> ring_;
+    UsbScanStatus status_{};
+    int newest_ = 0;
+    int fresh_ = 0;  // samples new since the previous poll
+};
+
+}  // namespace qv
