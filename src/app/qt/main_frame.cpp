@@ -19,8 +19,10 @@
 #include "app/recent_file_menu.h"
 #include "app/screen_geometry.h"
 #include "app/toolbar.h"
+#include "analysis/expert_system_screen.h"
 #include "database/database_commands.h"
 #include "display/qt/quorv_view.h"
+#include "dynamic/recalc_dome_dlg.h"
 #include "record/document_commands.h"
 
 namespace qv {
@@ -272,10 +274,10 @@ void CMainFrame::OnDynamicMeasurement() { TellNotAvailableYet(state_.ui, "Dynami
 void CMainFrame::OnEditComments() { EditComments(state_.document, state_.ui); }
 
 void CMainFrame::OnRecalculateDome() {
-    TellNotAvailableYet(state_.ui, "Re-calculate Dome Station Misalignment");
+    if (RecalculateDomeStation(state_.document, state_.setup, state_.ui)) view_->Redraw();
 }
 
-void CMainFrame::OnExpertSystem() { TellNotAvailableYet(state_.ui, "Expert System"); }
+void CMainFrame::OnExpertSystem() { qv::OnExpertSystem(state_); }
 
 void CMainFrame::OnUpdateMarkers() { TellNotAvailableYet(state_.ui, "Update displayed 'Markers'"); }
 
