@@ -1,5 +1,9 @@
 #include "app/qt/screen_registry.h"
 
+#include "analysis/adjustments_screen.h"
+#include "analysis/expert_system_screen.h"
+#include "analysis/qt/adjustments_dlg.h"
+#include "analysis/qt/expert_system_dlg.h"
 #include "app/app_state.h"
 #include "database/database_setup.h"
 #include "database/qt/database_setup_dlg.h"
@@ -18,6 +22,15 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     });
     ui.Register(kCommentsDialog, RunCommentsDlg);
     ui.Register(kDataFileDialog, RunDataFileDialog);
+    ui.Register(ExpertSystemScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunExpertSystemDlg(s, parent, state.geometry);
+    });
+    ui.Register(AdjustmentsScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunAdjustmentsDlg(s, parent, state.geometry);
+    });
+    ui.Register(InformationScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunInformationDlg(s, parent, state.geometry);
+    });
 }
 
 }  // namespace qv

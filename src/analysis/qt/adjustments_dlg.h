@@ -1,0 +1,26 @@
+#pragma once
+// CAdjustmentsDlg: dialog 234 "Required re-alignment " (also as its "X and Y"
+// screen), and CInformationDlg: dialog 242 "Information".
+
+#include "analysis/qt/report_scroll_dialog.h"
+
+namespace qv {
+
+class AdjustmentsScreen;
+class InformationScreen;
+class ModalScreen;
+
+class CAdjustmentsDlg final : public ReportScrollDialog {
+public:
+    CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
+};
+
+class CInformationDlg final : public ReportScrollDialog {
+public:
+    CInformationDlg(const InformationScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
+};
+
+int RunAdjustmentsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunInformationDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+
+}  // namespace qv

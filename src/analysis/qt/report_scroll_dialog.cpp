@@ -1,0 +1,85 @@
+#include "analysis/qt/report_scroll_dialog.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qv {
+
+namespace {
+
+// The content is 700 pixels high; the window frame takes this much of the
+// window size.
+constexpr int kContentHeight = 700;
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 30;
+constexpr int kScrollBarWidth = 14;
+
+}  // namespace
+
+class ReportContent final : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> paint;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(QRect(0, 0, 646, 700), Qt::white);
+        if (paint) paint(painter);
+    }
+};
+
+ReportScrollDialog::ReportScrollDialog(const QString& caption, const ScreenGeometry& screen, QWidget* parent)
+    : QDialog(parent), geometry_(ReportDialogGeometryOf(screen.ScreenWidth, screen.ScreenHeight)) {
+    setWindowTitle(caption);
+    QFont font = this->font();
+    font.setPixelSize(12);
+    setFont(font);
+    const int clientWidth = geometry_.width - kFrameWidth;
+    const int clientHeight = geometry_.height - kFrameHeight;
+    setFixedSize(clientWidth, clientHeight);
+    move(geometry_.x, geometry_.y);
+
+    const int contentWidth = clientWidth - (geometry_.scrolls ? kScrollBarWidth : 0);
+    content_ = new ReportContent(this);
+    content_->setGeometry(0, 0, contentWidth, std::max(kContentHeight, clientHeight));
+    if (!geometry_.scrolls) return;
+
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setGeometry(contentWidth, 0, kScrollBarWidth, clientHeight);
+    scrollBar_->setRange(0, geometry_.scrollMax);
+    scrollBar_->setPageStep(geometry_.page);
+    scrollBar_->setSingleStep(std::max(1, geometry_.lineStep));
+    connect(scrollBar_, &QScrollBar::actionTriggered, this, &ReportScrollDialog::OnScrollAction);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int position) { content_->move(0, -position); });
+}
+
+void ReportScrollDialog::OnScrollAction(int action) {
+    const int position = scrollBar_->value();
+    ScrollAction a = ScrollAction::Thumb;
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: a = ScrollAction::LineDown; break;
+        case QAbstractSlider::SliderSingleStepSub: a = ScrollAction::LineUp; break;
+        case QAbstractSlider::SliderPageStepAdd: a = ScrollAction::PageDown; break;
+        case QAbstractSlider::SliderPageStepSub: a = ScrollAction::PageUp; break;
+        case QAbstractSlider::SliderToMinimum: a = ScrollAction::PageUp; break;
+        case QAbstractSlider::SliderToMaximum: a = ScrollAction::PageDown; break;
+        default: break;
+    }
+    scrollBar_->setSliderPosition(ScrollPositionAfter(a, position, scrollBar_->sliderPosition(), geometry_));
+}
+
+QWidget* ReportScrollDialog::Content() { return content_; }
+
+int ReportScrollDialog::ScrollPosition() const { return scrollBar_ ? scrollBar_->value() : 0; }
+
+void ReportScrollDialog::SetPainter(std::function<void(QPainter&)> paint) { content_->paint = std::move(paint); }
+
+QPushButton* ReportButton(QWidget* parent, const char* text, int x, int y, int w, int h) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+}  // namespace qv
