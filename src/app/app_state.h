@@ -2,6 +2,7 @@
 // The application-wide state, created once at start-up and passed by
 // reference. A test builds its own.
 
+#include "acquisition/acquisition_state.h"
 #include "app/main_menu.h"
 #include "analysis/analysis_state.h"
 #include "app/screen_geometry.h"
@@ -33,6 +34,7 @@ struct AppState {
     CQuorvDoc document{ui, settings};  // the two records and the document and view state
     MenuBar menu = MainMenuAtStart();  // the main menu as the display mode has edited it
     AnalysisState analysis;  // the report's outcome for the re-alignment screens
+    AcquisitionState acquisition;     // the hardware paths and their kits
 };
 
 }  // namespace qv

@@ -1,0 +1,41 @@
+#pragma once
+// What the acquisition paths keep for the whole run: the kits in use, the
+// one card object with its flags and block buffer, and the USB board's
+// availability and ring.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "acquisition/daq_card.h"
+#include "hardware/cbw32.h"
+#include "hardware/hardware_rig.h"
+#include "hardware/pccgo32.h"
+
+namespace qv {
+
+struct AcquisitionState {
+    // The stand-in hardware when it is in use, and the kits the paths call.
+    std::unique_ptr<HardwareRig> rig;
+    PcCardKit* pcCardKit = nullptr;
+    UniversalLibrary* library = nullptr;
+
+    // PC Card path.
+    std::unique_ptr<DaqCard> card;  // the one card object; replaced by each creation
+    bool CardIdentified = false;
+    bool CardPresent = false;
+    int CardUseMode = 0;  // 1 dynamic, 2 calibration and static, 3 zone search; 0 none yet
+    std::vector<std::uint16_t> BlockBuffer;
+    std::array<CardSocketMemory, kPcCardSockets> socketMemory;
+
+    // USB path.
+    bool UsbAvailable = false;
+    std::vector<std::uint16_t> UsbRing;
+    int usbLastError = 0;  // kept, not shown
+};
+
+// Puts the stand-in hardware in use for both paths.
+void UseRig(AcquisitionState& acquisition, std::unique_ptr<HardwareRig> rig);
+
+}  // namespace qv
