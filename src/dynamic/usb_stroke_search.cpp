@@ -17,7 +17,7 @@ int Mod(int i) {
 
 }  // namespace
 
-int NewestScanIndex(std::int32_t curIndex) {
+int NewestRingScan(std::int32_t curIndex) {
     if (curIndex < 2) return kRing - 4;
     return ((curIndex - 1) / 4) * 4;
 }
@@ -187,7 +187,7 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
 std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring, const UsbScanStatus& status) {
     ring_ = ring;
     status_ = status;
-    newest_ = NewestScanIndex(status.curIndex);
+    newest_ = NewestRingScan(status.curIndex);
     fresh_ = Mod(newest_ - prevIndex_);
 
     bool covered = CoveredAt(0);

@@ -18,7 +18,7 @@ struct UsbScanStatus {
 };
 
 // The start index of the newest complete scan in the ring.
-int NewestScanIndex(std::int32_t curIndex);
+int NewestRingScan(std::int32_t curIndex);
 
 // A stroke found in the ring: ring indices of its refined entry and exit.
 struct UsbStroke {
