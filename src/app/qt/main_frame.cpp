@@ -43,6 +43,9 @@ bool IsCheckable(int command) {
     }
 }
 
+// The placeholder of a command whose screen comes with a later part of the program.
+void NotYet(Ui& ui, int command) { TellNotAvailableYet(ui, PlainText(*FindCommand(command))); }
+
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -83,7 +86,7 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
     };
     hooks.addRecentFile = [this](const std::string& path) { recentFiles_.Add(path); };
     hooks.showStaticFile = [this](const std::string&) {
-        TellNotAvailableYet(state_.ui, "Static Measurement");
+        NotYet(state_.ui, kCmdStaticMeasurement);
     };
 
     PlaceWindow();
@@ -257,11 +260,11 @@ void CMainFrame::RunCommand(int command) {
 
 // ---- The frame's commands. ----
 
-void CMainFrame::OnCalibration() { TellNotAvailableYet(state_.ui, "Calibration"); }
+void CMainFrame::OnCalibration() { NotYet(state_.ui, kCmdCalibration); }
 
-void CMainFrame::OnStaticMeasurement() { TellNotAvailableYet(state_.ui, "Static Measurement"); }
+void CMainFrame::OnStaticMeasurement() { NotYet(state_.ui, kCmdStaticMeasurement); }
 
-void CMainFrame::OnSetUp() { TellNotAvailableYet(state_.ui, "Set-Up"); }
+void CMainFrame::OnSetUp() { NotYet(state_.ui, kCmdSetUp); }
 
 void CMainFrame::OnDatabaseSetup() { ShowDatabaseSetup(state_); }
 
@@ -269,7 +272,7 @@ void CMainFrame::OnAppAbout() { state_.ui.Ask(AboutBox()); }
 
 // ---- The view's commands. ----
 
-void CMainFrame::OnDynamicMeasurement() { TellNotAvailableYet(state_.ui, "Dynamic Measurement"); }
+void CMainFrame::OnDynamicMeasurement() { NotYet(state_.ui, kCmdDynamicMeasurement); }
 
 void CMainFrame::OnEditComments() { EditComments(state_.document, state_.ui); }
 
@@ -279,17 +282,15 @@ void CMainFrame::OnRecalculateDome() {
 
 void CMainFrame::OnExpertSystem() { qv::OnExpertSystem(state_); }
 
-void CMainFrame::OnUpdateMarkers() { TellNotAvailableYet(state_.ui, "Update displayed 'Markers'"); }
+void CMainFrame::OnUpdateMarkers() { NotYet(state_.ui, kCmdUpdateMarkers); }
 
-void CMainFrame::OnTransferCrankAngles() {
-    TellNotAvailableYet(state_.ui, "Transfer crank angles from displayed data file into Set-Up File");
-}
+void CMainFrame::OnTransferCrankAngles() { NotYet(state_.ui, kCmdTransferCrankAngles); }
 
-void CMainFrame::OnFilePrint() { TellNotAvailableYet(state_.ui, "Print"); }
+void CMainFrame::OnFilePrint() { NotYet(state_.ui, kCmdPrint); }
 
-void CMainFrame::OnFilePrintPreview() { TellNotAvailableYet(state_.ui, "Print Preview"); }
+void CMainFrame::OnFilePrintPreview() { NotYet(state_.ui, kCmdPrintPreview); }
 
-void CMainFrame::OnFilePrintSetup() { TellNotAvailableYet(state_.ui, "Print Setup"); }
+void CMainFrame::OnFilePrintSetup() { NotYet(state_.ui, kCmdPrintSetup); }
 
 // ---- The document's commands. ----
 
@@ -308,7 +309,7 @@ void CMainFrame::OnFileNew() {
     view_->Redraw();
 }
 
-void CMainFrame::OnOptions() { TellNotAvailableYet(state_.ui, "Options"); }
+void CMainFrame::OnOptions() { NotYet(state_.ui, kCmdOptions); }
 
 void CMainFrame::OnRecentFile(const std::string& path) {
     CQuorvDoc& doc = state_.document;

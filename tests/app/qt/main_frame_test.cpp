@@ -1,0 +1,196 @@
+#include "app/qt/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "app/app_state.h"
+#include "app/commands.h"
+#include "app/recent_file_list.h"
+#include "display/qt/quorv_view.h"
+#include "platform/scripted_ui.h"
+#include "record/data_file.h"
+#include "record/data_file_dialog.h"
+#include "support/record_builder.h"
+#include "support/temp_root.h"
+
+namespace qv {
+namespace {
+
+class MemoryRecentFiles final : public RecentFileStore {
+public:
+    std::vector<std::string> Load() override { return stored; }
+    void Save(const std::vector<std::string>& entries) override { stored = entries; }
+    std::vector<std::string> stored;
+};
+
+using Texts = std::vector<std::string>;
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    Texts MenuTexts(const QString& title) const {
+        for (QAction* top : frame.menuBar()->actions()) {
+            if (top->text() != title || !top->menu()) continue;
+            Texts texts;
+            for (QAction* a : top->menu()->actions())
+                texts.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+            return texts;
+        }
+        return {};
+    }
+
+    std::string WriteData(const std::string& name) {
+        return root.Write(name, EncodeDataFile(test::RecordBuilder().Build())).string();
+    }
+
+    void ChooseFile(const std::string& path) {
+        ui.replies.push_back(std::function<int(ModalScreen&)>([path](ModalScreen& s) {
+            dynamic_cast<DataFileDialog&>(s).chosenPath = path;
+            return kIdOk;
+        }));
+    }
+
+    bool Enabled(int id) const { return frame.Action(id)->isEnabled(); }
+    bool Checked(int id) const { return frame.Action(id)->isChecked(); }
+
+    test::TempRoot root;
+    VirtualClock clock;
+    ScriptedUi ui;
+    AppState state{root.MakePaths(), clock, ui};
+    MemoryRecentFiles store;
+    RecentFileList recent{store, 4};
+    CMainFrame frame{state, recent};
+};
+
+TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
+    Texts titles;
+    for (QAction* top : frame.menuBar()->actions()) titles.push_back(top->text().toStdString());
+    EXPECT_EQ(titles, (Texts{"&File", "Calibration", "Set-Up", "Measure", "&View", "Tools",
+                             "Options", "&Help"}));
+    const Texts tail = {"-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                        "P&rint Setup...", "-", "Recent File"};
+    auto file = [&tail](Texts head) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save...", "-", "Add/Edit Comments"}));
+    EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+
+    frame.RunCommand(kCmdSplitScreen);
+    EXPECT_EQ(MenuTexts("&File"), file({"Left Open...", "Right Open..."}));
+    EXPECT_EQ(MenuTexts("&View"),
+              (Texts{"Primary Display", "Split Sceen Display", "-", "First 5 strokes",
+                     "Last 5 strokes", "First AND last 5 strokes", "-", "Forward Stroke", "Doming",
+                     "Return Stroke"}));
+    EXPECT_EQ(MenuTexts("Tools"), (Texts{"Expert System"}));
+
+    frame.RunCommand(kCmdToggleDisplay);
+    EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save As...", "-", "Add/Edit Comments"}));
+    EXPECT_EQ(MenuTexts("&View").size(), 6u);
+    EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+}
+
+TEST_F(MainFrameTest, ButtonsAreEnabledAndCheckedLikeTheirCommands) {
+    Texts tips;
+    for (QAction* a : frame.ToolBar().actions())
+        tips.push_back(a->isSeparator() ? "|" : a->toolTip().toStdString());
+    EXPECT_EQ(tips.size(), 23u);
+    EXPECT_EQ(tips[1], "Open file and display on left side");
+    EXPECT_EQ(tips[12], "Toggle between Primary and Split Screen Displays");
+
+    EXPECT_TRUE(Checked(kCmdFirst5));
+    EXPECT_TRUE(Checked(kCmdPrimaryDisplay));
+    EXPECT_FALSE(Enabled(kCmdLeftOpen));
+    EXPECT_FALSE(Enabled(kCmdForwardStroke));
+    EXPECT_TRUE(Enabled(kCmdSave));
+
+    frame.Action(kCmdToggleDisplay)->trigger();
+    frame.Action(kCmdDoming)->trigger();
+    frame.Action(kCmdFirstAndLast5)->trigger();
+    EXPECT_EQ(state.document.state.SplitPart, kDoming);
+    EXPECT_TRUE(Checked(kCmdSplitScreen));
+    EXPECT_FALSE(Checked(kCmdPrimaryDisplay));
+    EXPECT_TRUE(Checked(kCmdDoming));
+    EXPECT_FALSE(Checked(kCmdForwardStroke));
+    EXPECT_TRUE(Checked(kCmdFirstAndLast5));
+    EXPECT_FALSE(Checked(kCmdFirst5));
+    EXPECT_TRUE(Enabled(kCmdRightOpen));
+    EXPECT_FALSE(Enabled(kCmdSave));
+    EXPECT_FALSE(Enabled(kCmdComments));
+    EXPECT_FALSE(Enabled(kCmdOpenDummy));
+
+    // Triggering a checked item does not clear its mark.
+    frame.Action(kCmdSplitScreen)->trigger();
+    EXPECT_TRUE(Checked(kCmdSplitScreen));
+}
+
+TEST_F(MainFrameTest, KeysOfTheAcceleratorTable) {
+    EXPECT_TRUE(frame.Action(kCmdFileOpen)->shortcuts().contains(QKeySequence("Ctrl+O")));
+    EXPECT_TRUE(frame.Action(kCmdPrint)->shortcuts().contains(QKeySequence("Ctrl+P")));
+    const auto undo = frame.Action(kCmdEditUndo)->shortcuts();
+    EXPECT_TRUE(undo.contains(QKeySequence("Ctrl+Z")));
+    EXPECT_TRUE(undo.contains(QKeySequence("Alt+Backspace")));
+    EXPECT_FALSE(Enabled(kCmdEditUndo));
+}
+
+TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
+    state.document.state.DataNotSaved = true;
+    ui.replies.push_back(std::string("Go back and save"));
+    EXPECT_FALSE(frame.close());
+    ASSERT_NE(ui.Last(155), nullptr);
+    EXPECT_EQ(ui.Last(155)->caption, "File Not Saved");
+    ui.replies.push_back(std::string("Continue without saving"));
+    EXPECT_TRUE(frame.close());
+
+    state.document.state.DataNotSaved = false;
+    const std::size_t shown = ui.shown.size();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(ui.shown.size(), shown);
+}
+
+TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
+    for (int id : {kCmdCalibration, kCmdSetUp, kCmdOptions, kCmdDynamicMeasurement, kCmdPrint}) {
+        frame.RunCommand(id);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().texts,
+                  Texts{"\"" + PlainText(*FindCommand(id)) + "\" is not available yet."});
+    }
+    frame.RunCommand(kCmdAbout);
+    EXPECT_EQ(ui.shown.back().id, 100);
+}
+
+TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {
+    EXPECT_FALSE(frame.Action(kCmdRecentFile)->isEnabled());
+    const std::string path = WriteData("run.dat");
+    ChooseFile(path);
+    frame.RunCommand(kCmdOpen);
+    EXPECT_FALSE(state.document.state.NothingLoaded);
+    EXPECT_EQ(recent.Entries(), Texts{path});
+    const Texts file = MenuTexts("&File");
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.back().substr(0, 3), "&1 ");
+    EXPECT_EQ(frame.windowTitle(), "run.dat - Quorvane");
+}
+
+TEST_F(MainFrameTest, TheStartupBoxComesOnceOverTheEmptyView) {
+    frame.show();
+    frame.View().grab();
+    QCoreApplication::processEvents();
+    frame.View().Redraw();
+    frame.View().grab();
+    QCoreApplication::processEvents();
+    int boxes = 0;
+    for (const auto& s : ui.shown) boxes += s.id == 202;
+    EXPECT_EQ(boxes, 1);
+    ASSERT_NE(ui.Last(202), nullptr);
+    EXPECT_EQ(ui.Last(202)->texts.at(1), "Measurement and Analysis of Bodymaker Alignment");
+    EXPECT_EQ(state.geometry.DrawWidth, state.geometry.ScreenWidth - 3);
+    frame.hide();
+}
+
+}  // namespace
+}  // namespace qv
