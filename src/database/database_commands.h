@@ -1,11 +1,22 @@
 #pragma once
 // The File commands that reach the data-file database.
 
+#include <functional>
+
 namespace qv {
 
 struct AppState;
 
 // "Database Setup": dialog 223 over the data folder.
 void ShowDatabaseSetup(AppState& state);
+
+// "Save...": the Save screen, then record 0 filed under its composed name.
+// `saveAs` runs the framework's Save As when the user chose "Manual Save".
+void SaveToDatabase(AppState& state, const std::function<void()>& saveAs);
+
+// "Open...", "Open Dummy", "Left Open...", "Right Open...": the Load screen,
+// then the chosen file opened into record ActiveSide. `browseOpen` runs the
+// framework's Open when the user chose "Browse".
+void OpenFromDatabase(AppState& state, const std::function<void()>& browseOpen);
 
 }  // namespace qv

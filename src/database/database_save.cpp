@@ -16,8 +16,12 @@ std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const Measu
                                         choice.additionalInfo);
 }
 
-void StampDatabaseSave(MeasurementRecord& record, const SaveChoice& choice) {
+void DashDateText(MeasurementRecord& record) {
     SetText(record.DateText, DashedDate(TextOf(record.DateText)));
+}
+
+void StampDatabaseSave(MeasurementRecord& record, const SaveChoice& choice) {
+    DashDateText(record);
     const std::string location = ComposeLocationText(choice.bodymaker, choice.line, choice.plant);
     SetText(record.LocationText, location);
     record.LocationLength = static_cast<std::int16_t>(location.size() + 1);

@@ -23,8 +23,11 @@ struct SaveChoice {
 std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
                                          const SaveChoice& choice);
 
-// What saving into the database changes in the record: the date separators,
-// LocationText and LocationLength, MakingCans.
+// The date text's separators set to '-' (older records used '/').
+void DashDateText(MeasurementRecord& record);
+
+// What filing the record into the database changes in it: the date
+// separators, LocationText and LocationLength, MakingCans.
 void StampDatabaseSave(MeasurementRecord& record, const SaveChoice& choice);
 
 }  // namespace qv

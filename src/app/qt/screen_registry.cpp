@@ -6,7 +6,11 @@
 #include "analysis/qt/expert_system_dlg.h"
 #include "app/app_state.h"
 #include "database/database_setup.h"
+#include "database/load_screen.h"
 #include "database/qt/database_setup_dlg.h"
+#include "database/qt/load_dlg.h"
+#include "database/qt/save_dlg.h"
+#include "database/save_screen.h"
 #include "platform/qt/qt_ui.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
@@ -30,6 +34,12 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     });
     ui.Register(InformationScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
         return RunInformationDlg(s, parent, state.geometry);
+    });
+    ui.Register(SaveScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunSaveDlg(s, parent, state.geometry);
+    });
+    ui.Register(LoadScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunLoadDlg(s, parent, state.geometry);
     });
 }
 
