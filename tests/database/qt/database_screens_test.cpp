@@ -1,0 +1,65 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "app/screen_geometry.h"
+#include "database/database_setup.h"
+#include "database/qt/database_setup_dlg.h"
+#include "database/qt/level_combo_boxes.h"
+#include "platform/scripted_ui.h"
+#include "support/temp_root.h"
+
+namespace qv {
+namespace {
+
+QStringList Items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+}
+
+TEST(DatabaseScreensTest, SetupDialogShowsTheTreeAndAddsBodymakers) {
+    test::TempRoot root;
+    root.Write("P1/L1/BM1/a.dat", {1});
+    ScriptedUi ui;
+    DatabaseSetup setup(root.Dir(), "", "", ui);
+    setup.Open();
+    CDatabaseSetupDlg dlg(setup, ScreenGeometry{}, nullptr);
+    const auto lists = dlg.findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 3);
+    EXPECT_EQ(Items(lists[0]), QStringList{"P1"});
+    EXPECT_EQ(Items(lists[1]), QStringList{"L1"});
+    EXPECT_EQ(Items(lists[2]), QStringList{"BM1"});
+
+    const auto spins = dlg.findChildren<QSpinBox*>();
+    ASSERT_EQ(spins.size(), 2);
+    spins[0]->setValue(2);
+    spins[1]->setValue(3);
+    QPushButton* addBodymakers = nullptr;
+    for (auto* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == "ADD") addBodymakers = b;  // the last ADD is "Add Bodymakers"
+    ASSERT_NE(addBodymakers, nullptr);
+    addBodymakers->click();
+    EXPECT_EQ(Items(lists[2]), (QStringList{"BM1", "BM2", "BM3"}));
+}
+
+TEST(DatabaseScreensTest, LevelComboBoxesShowTheCascade) {
+    test::TempRoot root;
+    root.Write("Line A/BM1/a.dat", {1});
+    root.Write("Line A/BM2/a.dat", {1});
+    LevelCombos combos(root.Dir(), "", "", "BM2");
+    combos.Fill();
+    LevelComboBoxes boxes(combos, [&combos](int, const std::string& name) { combos.PickBodymaker(name); });
+    const auto combo = boxes.findChildren<QComboBox*>();
+    ASSERT_EQ(combo.size(), 3);
+    EXPECT_EQ(combo[0]->currentText(), " ");
+    EXPECT_EQ(combo[1]->currentText(), "Line A");
+    EXPECT_EQ(combo[2]->currentText(), "BM2");
+    EXPECT_EQ(combo[2]->count(), 3);
+}
+
+}  // namespace
+}  // namespace qv
