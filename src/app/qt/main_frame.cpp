@@ -13,12 +13,16 @@
 #include "app/app_state.h"
 #include "app/command_status.h"
 #include "app/commands.h"
+#include "app/hardware_availability.h"
 #include "app/info_boxes.h"
 #include "app/qt/toolbar_icon.h"
 #include "app/recent_file_list.h"
 #include "app/recent_file_menu.h"
 #include "app/screen_geometry.h"
 #include "app/toolbar.h"
+#include "acquisition/card_search.h"
+#include "acquisition/hardware_not_detected_dlg.h"
+#include "acquisition/usb_acquisition.h"
 #include "analysis/expert_system_screen.h"
 #include "database/database_commands.h"
 #include "display/qt/quorv_view.h"
@@ -61,6 +65,9 @@ ScreenGeometry CMainFrame::GeometryFor(const QScreen& screen, int menuBarHeight)
 
 CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* parent)
     : QMainWindow(parent), state_(state), recentFiles_(recentFiles) {
+    state_.acquisition.CardPresent =
+        ProbeCard(state_.acquisition, state_.clock, state_.settings.FastBodymaker == 1,
+                  state_.setup.InRangeVolts);
     setWindowTitle("Quorvane");
     CreateActions();
     RebuildMenuBar();
@@ -246,8 +253,8 @@ void CMainFrame::RunCommand(int command) {
         case kCmdOpen:
         case kCmdOpenDummy:
         case kCmdLeftOpen:
-        case kCmdRightOpen:
-        case kCmdFileOpen: OnOpen(command); break;
+        case kCmdRightOpen: OnOpen(command); break;
+        case kCmdFileOpen: OnFileOpen(); break;
         case kCmdSave: OnSave(); break;
         case kCmdFileSave:
         case kCmdFileSaveAs: OnSaveAs(); break;
@@ -260,9 +267,31 @@ void CMainFrame::RunCommand(int command) {
 
 // ---- The frame's commands. ----
 
-void CMainFrame::OnCalibration() { NotYet(state_.ui, kCmdCalibration); }
+bool CMainFrame::HardwareIsAvailable() {
+    const Settings& s = state_.settings;
+    return HardwareAvailable(s.HardwareType, state_.acquisition.CardPresent, [this, &s] {
+        return CheckUsbHardware(state_.acquisition, state_.ui, s.BoardNumber, s.FastBodymaker == 1,
+                                false);
+    });
+}
 
-void CMainFrame::OnStaticMeasurement() { NotYet(state_.ui, kCmdStaticMeasurement); }
+// The calibration screen takes the place of the line once the hardware is there.
+void CMainFrame::OnCalibration() {
+    if (!HardwareIsAvailable()) {
+        ShowHardwareNotDetected(state_.ui);
+        return;
+    }
+    NotYet(state_.ui, kCmdCalibration);
+}
+
+// Live static measurement with the hardware, otherwise the viewing of stored
+// static measurements; both screens take the place of the line when they come.
+void CMainFrame::OnStaticMeasurement() {
+    if (HardwareIsAvailable())
+        NotYet(state_.ui, kCmdStaticMeasurement);
+    else
+        TellNotAvailableYet(state_.ui, "Viewing stored static measurements");
+}
 
 void CMainFrame::OnSetUp() { NotYet(state_.ui, kCmdSetUp); }
 
@@ -294,13 +323,17 @@ void CMainFrame::OnFilePrintSetup() { NotYet(state_.ui, kCmdPrintSetup); }
 
 // ---- The document's commands. ----
 
-// The database's Load screen takes the place of the file dialog when it comes.
 void CMainFrame::OnOpen(int command) {
-    OpenDataFile(state_.document, state_.ui, command, FileDialogFolder());
+    CQuorvDoc& doc = state_.document;
+    doc.state.ActiveSide = SideForOpen(command, doc.state.ActiveSide);
+    OpenFromDatabase(state_, [this] { OnFileOpen(); });
 }
 
-// The database's Save screen takes the place of the file dialog when it comes.
-void CMainFrame::OnSave() { SaveDataFileAs(state_.document, state_.ui, FileDialogFolder()); }
+void CMainFrame::OnFileOpen() {
+    OpenDataFile(state_.document, state_.ui, kCmdFileOpen, FileDialogFolder());
+}
+
+void CMainFrame::OnSave() { SaveToDatabase(state_, [this] { OnSaveAs(); }); }
 
 void CMainFrame::OnSaveAs() { SaveDataFileAs(state_.document, state_.ui, FileDialogFolder()); }
 

@@ -52,6 +52,9 @@ private:
     void AddRecentFileItems(QMenu& menu);
     std::filesystem::path FileDialogFolder() const;
 
+    // Whether Calibration and Static Measurement can reach the hardware.
+    bool HardwareIsAvailable();
+
     // The frame's commands.
     void OnCalibration();
     void OnStaticMeasurement();
@@ -70,6 +73,7 @@ private:
     void OnFilePrintSetup();
     // The document's commands.
     void OnOpen(int command);
+    void OnFileOpen();
     void OnSave();
     void OnSaveAs();
     void OnFileNew();

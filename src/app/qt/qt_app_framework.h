@@ -36,6 +36,7 @@ private:
     std::unique_ptr<RecentFileStore> recentStore_;
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<CMainFrame> frame_;
+    std::string hardwareProblem_;  // a hardware.ini that cannot be read, told once shown
 };
 
 }  // namespace qv

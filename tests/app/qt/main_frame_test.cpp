@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "acquisition/hardware_not_detected_dlg.h"
 #include "app/app_state.h"
 #include "app/commands.h"
 #include "app/recent_file_list.h"
 #include "display/qt/quorv_view.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
 #include "record/data_file_dialog.h"
@@ -153,7 +155,7 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
 }
 
 TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
-    for (int id : {kCmdCalibration, kCmdSetUp, kCmdOptions, kCmdDynamicMeasurement, kCmdPrint}) {
+    for (int id : {kCmdSetUp, kCmdOptions, kCmdDynamicMeasurement, kCmdPrint}) {
         frame.RunCommand(id);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().texts,
@@ -167,13 +169,44 @@ TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {
     EXPECT_FALSE(frame.Action(kCmdRecentFile)->isEnabled());
     const std::string path = WriteData("run.dat");
     ChooseFile(path);
-    frame.RunCommand(kCmdOpen);
+    frame.RunCommand(kCmdFileOpen);
     EXPECT_FALSE(state.document.state.NothingLoaded);
     EXPECT_EQ(recent.Entries(), Texts{path});
     const Texts file = MenuTexts("&File");
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back().substr(0, 3), "&1 ");
     EXPECT_EQ(frame.windowTitle(), "run.dat - Quorvane");
+}
+
+TEST_F(MainFrameTest, WithoutHardwareCalibrationSaysSoAndStaticGoesToTheStoredOnes) {
+    state.settings.HardwareType = 0;  // PCMCIA card, and no card found at creation
+    frame.RunCommand(kCmdCalibration);
+    EXPECT_EQ(ui.shown.back().id, kHardwareNotDetectedDialogId);
+    const std::size_t before = ui.shown.size();
+    frame.RunCommand(kCmdStaticMeasurement);
+    ASSERT_EQ(ui.shown.size(), before + 1);
+    EXPECT_EQ(ui.shown.back().texts,
+              Texts{"\"Viewing stored static measurements\" is not available yet."});
+}
+
+TEST(MainFrameHardwareTest, TheSelectedPathOfTheRigMakesTheHardwareAvailable) {
+    test::TempRoot root;
+    VirtualClock clock;
+    ScriptedUi ui;
+    AppState state{root.MakePaths(), clock, ui};
+    UseRig(state.acquisition, std::make_unique<HardwareRig>(HardwareConfig{}, clock));
+    MemoryRecentFiles store;
+    RecentFileList recent{store, 4};
+    CMainFrame frame{state, recent};
+    EXPECT_TRUE(state.acquisition.CardPresent);
+    for (int type : {0, 1}) {
+        state.settings.HardwareType = type;
+        frame.RunCommand(kCmdCalibration);
+        EXPECT_EQ(ui.shown.back().texts, Texts{"\"Calibration\" is not available yet."}) << type;
+        frame.RunCommand(kCmdStaticMeasurement);
+        EXPECT_EQ(ui.shown.back().texts, Texts{"\"Static Measurement\" is not available yet."});
+    }
+    EXPECT_EQ(ui.Last(kHardwareNotDetectedDialogId), nullptr);
 }
 
 TEST_F(MainFrameTest, TheStartupBoxComesOnceOverTheEmptyView) {
