@@ -1,5 +1,6 @@
 #include "display/view_chrome.h"
 
+#include <algorithm>
 #include <array>
 
 #include "display/draw_helpers.h"
@@ -58,12 +59,18 @@ void DrawViewOptionLegend(Dc& dc, const ViewPaint& paint, int x0, int viewOption
     const Font& f = paint.labelFont;
     const int y = At(0.2686, H), centre = x0 + At(0.07836, W);
     if (viewOption == 0) {
-        static constexpr std::array<double, 5> kX = {0.03233, 0.04114, 0.04506, 0.05, 0.05779};
+        // "First" in the five stroke colours, so that the word is also their
+        // key; laid out by the letters' widths so that it reads as one word
+        // at any size.
         static constexpr std::array<const char*, 5> kLetters = {"F", "i", "r", "s", "t"};
+        const int total = TextWidth(dc, f, "First 5 strokes");
+        int x = centre - total / 2;
         StrokeCycle colors;
-        for (std::size_t i = 0; i < kX.size(); ++i)
-            PutText(dc, f, colors.Take(), kLeft, x0 + At(kX[i], W), y, kLetters[i]);
-        PutText(dc, f, paint.palette.value, kLeft, x0 + At(0.06759, W), y, "5 strokes");
+        for (const char* letter : kLetters) {
+            PutText(dc, f, colors.Take(), kLeft, x, y, letter);
+            x += TextWidth(dc, f, letter);
+        }
+        PutText(dc, f, paint.palette.value, kLeft, x + TextWidth(dc, f, " "), y, "5 strokes");
     } else if (viewOption == 1) {
         PutText(dc, f, paint.palette.value, kCentre, centre, y, "Last 5 strokes");
     } else {
@@ -113,13 +120,13 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
     const Color grey = paint.palette.secondary;
     const Font& small = paint.smallFont;
     const bool type3 = type == 3;
+    const Rect box = type3 ? Rect{x - At(0.06367, W), y - At(0.05787, H), x + At(0.06367, W), y + At(0.05787, H)}
+                           : Rect{x - At(0.06661, W), y - At(0.04303, H), x + At(0.07052, W), y + At(0.04303, H)};
     dc.SetPen(Pen{PenStyle::Solid, 1, grey});
     dc.SetBrush(Brush{true});
-    if (type3)
-        dc.Rectangle(Rect{x - At(0.06367, W), y - At(0.05787, H), x + At(0.06367, W), y + At(0.05787, H)});
-    else
-        dc.Rectangle(Rect{x - At(0.06661, W), y - At(0.04303, H), x + At(0.07052, W), y + At(0.04303, H)});
-    DrawDisk(dc, paint.palette, x, y, At(0.03413, H), false, paint.highlightUnit);
+    dc.Rectangle(box);
+    const int radius = At(0.03413, H);
+    DrawDisk(dc, paint.palette, x, y, radius, false, paint.highlightUnit);
     const int half = At(0.01763, W), head = std::max(3, At(0.004408, W));
     dc.SetPen(Pen{PenStyle::Solid, 1, paint.palette.frame});
     DoubleArrow(dc, Point{x - half, y}, Point{x + half, y}, head);
@@ -132,11 +139,18 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
         PutText(dc, small, grey, kCentre, x, y + At(0.03561, H), "Front");
     } else {
         PutText(dc, small, grey, kCentre, x, y - At(0.0638, H), "View Orientation");
+        // The side words stay between the box and the disk whatever the
+        // font's width: a smaller size where the room is short.
+        const int room = std::min(x - radius - box.left, box.right - x - radius) - 5;
+        Font side = small;
+        while (side.height > 8 && TextWidth(dc, side, "Operator") > room) --side.height;
         const int top = y - At(0.01781, H);
-        PutText(dc, small, grey, kCentre, x - At(0.0431, W), top, "Trimmer");
-        PutText(dc, small, grey, kCentre, x - At(0.0431, W), y, "Side");
-        PutText(dc, small, grey, kCentre, x + At(0.04604, W), top, "Operator");
-        PutText(dc, small, grey, kCentre, x + At(0.04604, W), y, "Side");
+        const int trimmer = std::max(x - At(0.0431, W), box.left + 3 + TextWidth(dc, side, "Trimmer") / 2);
+        const int operator_ = std::min(x + At(0.04604, W), box.right - 3 - TextWidth(dc, side, "Operator") / 2);
+        PutText(dc, side, grey, kCentre, trimmer, top, "Trimmer");
+        PutText(dc, side, grey, kCentre, trimmer, y, "Side");
+        PutText(dc, side, grey, kCentre, operator_, top, "Operator");
+        PutText(dc, side, grey, kCentre, operator_, y, "Side");
     }
 }
 

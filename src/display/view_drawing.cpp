@@ -1,6 +1,7 @@
 #include "display/view_drawing.h"
 
 #include "display/primary_display.h"
+#include "display/split_display.h"
 
 namespace qv {
 
@@ -15,7 +16,10 @@ void OnDraw(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& 
         DrawEmptyView(dc, paint);
         return;
     }
-    DrawPrimaryDisplay(dc, paint, input, state);
+    if (input.splitScreen)
+        DrawSplitDisplay(dc, paint, input, state);
+    else
+        DrawPrimaryDisplay(dc, paint, input, state);
 }
 
 }  // namespace qv

@@ -1,24 +1,278 @@
+// The main view's drawing, recorded: what each display shows for the
+// records and view state it is given.
+
 #include "display/view_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "display/view_layout.h"
 #include "platform/recording_dc.h"
+#include "support/record_builder.h"
 
 namespace qv {
 namespace {
 
-TEST(ViewDrawing, EmptyViewFillsTheAreaInTheEmptyColour) {
+const DrawArea kArea{1280, 924, 1277, 843, 20, 1};
+
+struct Drawing {
     RecordingDc dc;
     GraphState state;
-    state.drawnMarkers.push_back(DrawnMarker{});
-    const DrawArea area{1280, 1004, 1277, 843, 20, 1};
-    OnDraw(dc, MakeViewPaint(area, Settings{}, false), ViewInput{}, state);
-    ASSERT_EQ(dc.shapes.size(), 1u);
-    EXPECT_EQ(dc.shapes[0].kind, ShapeKind::FillRect);
-    EXPECT_EQ(dc.shapes[0].fill, Rgb(236, 234, 214));
-    EXPECT_EQ(dc.shapes[0].points[1], (Point{1277, 923}));
-    EXPECT_TRUE(dc.texts.empty());
-    EXPECT_TRUE(state.drawnMarkers.empty());
+};
+
+ViewPaint Paint(bool markers = false) {
+    Settings s;
+    s.ShowMarkers = markers ? 1 : 0;
+    return MakeViewPaint(kArea, s, false);
+}
+
+ViewInput Input(const MeasurementRecord& r0, const MeasurementRecord& r1, int view = 0) {
+    ViewInput in;
+    in.records = {&r0, &r1};
+    in.nothingLoaded = false;
+    in.viewOption = view;
+    in.fileTitle = {"right", "left"};
+    return in;
+}
+
+void Draw(Drawing& d, const ViewInput& in, const ViewPaint& paint = Paint()) { OnDraw(d.dc, paint, in, d.state); }
+
+bool Has(const RecordingDc& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+
+// Polylines drawn inside a column's graphs (strokes and profiles), by colour.
+std::vector<Color> ProfileColours(const RecordingDc& dc, const GraphColumn& c, const GraphRow& row) {
+    std::vector<Color> colours;
+    for (const RecordedShape& s : dc.shapes)
+        if (s.kind == ShapeKind::Polyline && s.points.front().x == c.left && s.points.front().y > row.top - 200 &&
+            s.points.back().x == c.left + c.width)
+            colours.push_back(s.pen.color);
+    return colours;
+}
+
+MeasurementRecord FullRecord() {
+    return test::RecordBuilder()
+        .AllBlocks([](int s, int p) { return Alignment{0.2f * s, 0.1f * p}; })
+        .Doming(true, test::Constant({1, 1}))
+        .Doming(false, test::Constant({2, 2}))
+        .DomeStation({2, 1, 2, 1}, 3, 3)
+        .Marker(100, "BEFORE WINDOW")
+        .Marker(125, "IRONING DIE")
+        .Marker(230, "STRIPPER")
+        .Build();
+}
+
+TEST(ViewDrawing, EmptyViewFillsTheAreaInTheEmptyColour) {
+    Drawing d;
+    d.state.drawnMarkers.push_back(DrawnMarker{});
+    OnDraw(d.dc, Paint(), ViewInput{}, d.state);
+    ASSERT_EQ(d.dc.shapes.size(), 1u);
+    EXPECT_EQ(d.dc.shapes[0].kind, ShapeKind::FillRect);
+    EXPECT_EQ(d.dc.shapes[0].fill, Rgb(236, 234, 214));
+    EXPECT_EQ(d.dc.shapes[0].points[1], (Point{1277, 843}));
+    EXPECT_TRUE(d.dc.texts.empty());
+    EXPECT_TRUE(d.state.drawnMarkers.empty());
+}
+
+TEST(PrimaryDisplay, AnEmptyRecordShowsTheFrameLabelsAndOrientationOnly) {
+    Drawing d;
+    const MeasurementRecord empty;
+    Draw(d, Input(empty, empty));
+    const std::vector<std::string> expected = {"Bodymaker:", "Date/time:", "View Orientation", "Trimmer",
+                                               "Side",       "Operator",   "Side"};
+    EXPECT_EQ(d.dc.TextStrings(), expected);
+    for (const RecordedShape& s : d.dc.shapes) EXPECT_NE(s.kind, ShapeKind::Polyline);
+    // Frame, disks and the five outlined figure boxes.
+    int boxes = 0;
+    for (const RecordedShape& s : d.dc.shapes) boxes += s.kind == ShapeKind::Rectangle && s.pen.color == Rgb(0, 0, 180);
+    EXPECT_EQ(boxes, 5);
+}
+
+TEST(PrimaryDisplay, StrokesTakeTheColourCycleInEveryGraph) {
+    const MeasurementRecord r = FullRecord();
+    const MeasurementRecord empty;
+    const ViewLayout l = PrimaryLayout(1277, 843);
+    const std::vector<Color> cycle = {Rgb(255, 0, 0), Rgb(200, 0, 255), Rgb(255, 255, 0), Rgb(0, 0, 0),
+                                      Rgb(0, 0, 255)};
+    Drawing first;
+    Draw(first, Input(r, empty, 0));
+    std::vector<Color> both = cycle;
+    both.insert(both.end(), cycle.begin(), cycle.end());  // upper and lower graph
+    EXPECT_EQ(ProfileColours(first.dc, l.columns[kForwardPart], l.upper), both);
+    EXPECT_EQ(ProfileColours(first.dc, l.columns[kDomingPart], l.upper), both);
+    EXPECT_TRUE(Has(first.dc, "5 strokes"));
+
+    Drawing firstAndLast;
+    Draw(firstAndLast, Input(r, empty, 2));
+    // Profiles of the first then the last strokes, in both graphs.
+    std::vector<Color> got = ProfileColours(firstAndLast.dc, l.columns[kReturnPart], l.upper);
+    std::sort(got.begin(), got.end(), [](Color a, Color b) { return a.b < b.b; });
+    EXPECT_EQ(got, (std::vector<Color>{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(0, 0, 255)}));
+    EXPECT_TRUE(Has(firstAndLast.dc, "First 5 strokes"));
+    EXPECT_TRUE(Has(firstAndLast.dc, "and"));
+}
+
+TEST(PrimaryDisplay, TenStrokesInTheLastViewDrawNoStrokes) {
+    const MeasurementRecord r = test::RecordBuilder().StrokeCount(10).Build();
+    const MeasurementRecord empty;
+    Drawing d;
+    Draw(d, Input(r, empty, 1));
+    for (const RecordedShape& s : d.dc.shapes) EXPECT_NE(s.kind, ShapeKind::Polyline);
+    EXPECT_TRUE(Has(d.dc, "Last 5 strokes"));
+}
+
+TEST(PrimaryDisplay, WithoutDomingTheColumnSaysNoData) {
+    const MeasurementRecord r = test::RecordBuilder().NoDoming().Marker(180, "DOME").Build();
+    const MeasurementRecord empty;
+    Drawing d;
+    Draw(d, Input(r, empty), Paint(true));
+    EXPECT_TRUE(Has(d.dc, "No data."));
+    EXPECT_TRUE(Has(d.dc, "To do this go to Setup/Advanced."));
+    EXPECT_FALSE(Has(d.dc, "In Domer"));
+    // No angle labels under the doming column (160 … 200), no marker line in it.
+    for (const char* angle : {"170", "180", "190"}) EXPECT_FALSE(Has(d.dc, angle)) << angle;
+    EXPECT_TRUE(d.state.drawnMarkers.empty());
+}
+
+TEST(PrimaryDisplay, MarkersAreDashedLinesOnlyWhenShown) {
+    const MeasurementRecord r = FullRecord();
+    const MeasurementRecord empty;
+    const auto dashed = [](const RecordingDc& dc) {
+        int n = 0;
+        for (const RecordedShape& s : dc.shapes) n += s.kind == ShapeKind::Line && s.pen.style == PenStyle::Dash;
+        return n;
+    };
+    Drawing hidden;
+    Draw(hidden, Input(r, empty), Paint(false));
+    EXPECT_EQ(dashed(hidden.dc), 0);
+    EXPECT_TRUE(hidden.state.drawnMarkers.empty());
+
+    Drawing shown;
+    Draw(shown, Input(r, empty), Paint(true));
+    EXPECT_EQ(dashed(shown.dc), 4);  // 125 and 230, through both graphs each
+    ASSERT_EQ(shown.state.drawnMarkers.size(), 2u);
+    const ViewLayout l = PrimaryLayout(1277, 843);
+    const DrawnMarker& m = shown.state.drawnMarkers[0];
+    EXPECT_EQ(m.index, 1);
+    EXPECT_EQ(m.record, 0);
+    EXPECT_EQ(m.x, l.columns[kForwardPart].left + l.columns[kForwardPart].width * 15 / 40);
+    EXPECT_EQ(m.rowTop[0], l.upper.top);
+    EXPECT_EQ(m.rowBottom[1], l.lower.bottom);
+    EXPECT_EQ(shown.state.drawnMarkers[1].index, 2);
+}
+
+TEST(PrimaryDisplay, HeaderNamesTheRecord) {
+    MeasurementRecord r = FullRecord();
+    const MeasurementRecord empty;
+    Drawing fresh;
+    ViewInput in = Input(r, empty);
+    in.notSavedYet = true;
+    Draw(fresh, in);
+    EXPECT_TRUE(Has(fresh.dc, "NOT SAVED YET"));
+    EXPECT_TRUE(Has(fresh.dc, "5-Mar-2024, 14:30"));
+    EXPECT_TRUE(Has(fresh.dc, "1:35"));
+    EXPECT_TRUE(Has(fresh.dc, "298"));  // the start speed in the first strokes' view
+
+    r = test::RecordBuilder().Location("BM3,  L2,  PLANT").Build();
+    in = Input(r, empty, 1);
+    in.additionalInfo[0] = "trial";
+    Drawing saved;
+    Draw(saved, in);
+    EXPECT_TRUE(Has(saved.dc, "BM3,  L2,  PLANT"));
+    EXPECT_TRUE(Has(saved.dc, "5-Mar-2024, 14:30,  (trial)"));
+    EXPECT_TRUE(Has(saved.dc, "300"));
+}
+
+TEST(PrimaryDisplay, BodymakerTypeThreeLabelsTheAxesFrontToBack) {
+    MeasurementRecord r = test::RecordBuilder().Bodymaker(3, 0).Build();
+    const MeasurementRecord empty;
+    Drawing d;
+    Draw(d, Input(r, empty));
+    EXPECT_EQ(d.state.BodymakerTypeShown, 3);
+    for (const char* t : {"Front to Back", "Left to Right", "+  Back", "Front", "View from Above"})
+        EXPECT_TRUE(Has(d.dc, t)) << t;
+    EXPECT_FALSE(Has(d.dc, "Vertical"));
+}
+
+TEST(PrimaryDisplay, KeepsTheDomeScaleAndWorstStrokeOfTheRecordDrawn) {
+    MeasurementRecord r = FullRecord();
+    r.BeforeDomerMean = {2, 0, 2, 0};
+    r.InDomerMean = {1, 0, 1, 0};  // jump of 1 for a misalignment of √5
+    r.BeforeDomerReadings[1][2] = {0, 3};
+    const MeasurementRecord empty;
+    Drawing d;
+    d.state.WorstStrokeDome = {7, 7};
+    Draw(d, Input(r, empty));
+    EXPECT_FLOAT_EQ(d.state.DomeScale[0], std::sqrt(5.0f));
+    EXPECT_FLOAT_EQ(d.state.WorstStrokeDome[0], 3 * std::sqrt(5.0f));
+    EXPECT_FLOAT_EQ(d.state.WorstStrokeDome[1], 0.0f);
+}
+
+TEST(SplitDisplay, BothHalvesShareOneScale) {
+    const MeasurementRecord calm = FullRecord();
+    MeasurementRecord wild = FullRecord();
+    wild.FirstBlockA[0][3] = {25, 0};
+    Drawing d;
+    ViewInput in = Input(calm, wild, 0);
+    in.splitScreen = true;
+    Draw(d, in);
+    int forties = 0;
+    for (const RecordedText& t : d.dc.texts) forties += t.text == "40";
+    EXPECT_EQ(forties, 2);  // the outer ring label of each half
+    EXPECT_TRUE(Has(d.dc, "right"));
+    EXPECT_TRUE(Has(d.dc, "left"));
+    EXPECT_TRUE(Has(d.dc, "FORWARD STROKE"));
+}
+
+TEST(SplitDisplay, TheRecordShownForTheBodymakerTypeIsRecordZeroElseOne) {
+    const MeasurementRecord type3 = test::RecordBuilder().Bodymaker(3, 0).Build();
+    const MeasurementRecord type1 = test::RecordBuilder().Bodymaker(1, 0).Build();
+    const MeasurementRecord empty;
+    const auto shown = [](const MeasurementRecord& r0, const MeasurementRecord& r1) {
+        Drawing d;
+        ViewInput in = Input(r0, r1);
+        in.splitScreen = true;
+        Draw(d, in);
+        return d.state.BodymakerTypeShown;
+    };
+    EXPECT_EQ(shown(type1, type3), 1);
+    EXPECT_EQ(shown(empty, type3), 3);
+    EXPECT_EQ(shown(empty, empty), 0);
+}
+
+TEST(SplitDisplay, DomingWithoutMeasurementsLeavesOutRingsAndAxes) {
+    const MeasurementRecord r = test::RecordBuilder().NoDoming().Build();
+    Drawing d;
+    ViewInput in = Input(r, r);
+    in.splitScreen = true;
+    in.splitPart = kDomingPart;
+    Draw(d, in);
+    EXPECT_TRUE(Has(d.dc, "DOMING"));
+    EXPECT_FALSE(Has(d.dc, "20 thou"));
+    EXPECT_FALSE(Has(d.dc, "thou"));
+    EXPECT_TRUE(Has(d.dc, "No data."));
+    EXPECT_TRUE(Has(d.dc, "Misalignment to the Dome Station"));
+}
+
+TEST(SplitDisplay, ComputesTheDomeFiguresOfBothRecords) {
+    MeasurementRecord r0 = FullRecord(), r1 = FullRecord();
+    for (MeasurementRecord* r : {&r0, &r1}) {
+        r->BeforeDomerMean = {2, 0, 2, 0};
+        r->InDomerMean = {1, 0, 1, 0};
+    }
+    r1.BeforeDomerReadings[1][0] = {2, 0};
+    Drawing d;
+    ViewInput in = Input(r0, r1);
+    in.splitScreen = true;
+    in.splitPart = kReturnPart;
+    Draw(d, in);
+    EXPECT_FLOAT_EQ(d.state.DomeScale[1], std::sqrt(5.0f));
+    EXPECT_FLOAT_EQ(d.state.WorstStrokeDome[1], 2 * std::sqrt(5.0f));
+    EXPECT_FLOAT_EQ(d.state.WorstStrokeDome[0], 0.0f);
+    EXPECT_TRUE(Has(d.dc, "Forward-Return Stroke shift in Alignment"));
+    EXPECT_FALSE(Has(d.dc, "Misalignment to the Tool-Pack"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "display/qt/quorv_view.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cstring>
@@ -55,7 +56,11 @@ void CQuorvView::paintEvent(QPaintEvent*) {
     DrawTooltip(painter);
 }
 
-void CQuorvView::resizeEvent(QResizeEvent*) { Redraw(); }
+// The layout keeps its size; only a window larger than the frame needs more
+// of the background.
+void CQuorvView::resizeEvent(QResizeEvent* event) {
+    if (event->size().width() > frame_.width() || event->size().height() > frame_.height()) dirty_ = true;
+}
 
 void CQuorvView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();

@@ -1,0 +1,15 @@
+#pragma once
+// The Split Screen Display: record 1 in the left half, record 0 in the right,
+// each with the round plot and the two graphs of the chosen stroke part, on
+// common scales.
+
+#include "display/graph_state.h"
+#include "display/view_input.h"
+#include "display/view_paint.h"
+#include "platform/dc.h"
+
+namespace qv {
+
+void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state);
+
+}  // namespace qv
