@@ -20,11 +20,15 @@ struct GaugePosition {
     std::int16_t ReturnStart = 0, ReturnEnd = 0;
     // Derived after reading: ZoneOffset − ZoneWidth / 2 + 180, and + ZoneWidth.
     std::int16_t ZoneFrom = 0, ZoneTo = 0;
+
+    bool operator==(const GaugePosition&) const = default;
 };
 
 struct SetupMarker {
     std::int16_t Angle = 0;
     std::array<char, 32> Text{};
+
+    bool operator==(const SetupMarker&) const = default;
 };
 
 inline constexpr int kMaxMarkers = 16;
@@ -49,6 +53,8 @@ struct SetupFile {
     std::int16_t InDomerAngle = 181;
     std::int16_t MarkerCount = 0;
     std::array<SetupMarker, kMaxMarkers> Markers{};
+
+    bool operator==(const SetupFile&) const = default;
 };
 
 }  // namespace qv
