@@ -7,7 +7,10 @@ namespace qv {
 
 std::string DecodeSetupNameFile(std::span<const std::uint8_t> bytes) {
     const std::size_t width = std::min(bytes.size(), kSetupNameFileSize);
-    return ByteReader(bytes).text(width);
+    std::string name = ByteReader(bytes).text(width);
+    // A field without its terminator still holds at most 49 characters.
+    if (name.size() >= kSetupNameFileSize) name.resize(kSetupNameFileSize - 1);
+    return name;
 }
 
 Bytes EncodeSetupNameFile(std::string_view setupName) {

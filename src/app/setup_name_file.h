@@ -17,7 +17,7 @@ namespace qv {
 inline constexpr std::size_t kSetupNameFileSize = 50;
 
 // The stored file name: the text before the first NUL of the (at most) 50
-// bytes the file holds.
+// bytes the file holds, at most 49 characters.
 std::string DecodeSetupNameFile(std::span<const std::uint8_t> bytes);
 // `setupName` is the name without ".stp".
 Bytes EncodeSetupNameFile(std::string_view setupName);

@@ -37,6 +37,7 @@ TEST(SetupNameFileTest, HoldsTheFileNamePaddedToFiftyBytes) {
 
     // A short file gives what it holds; no terminator is needed.
     EXPECT_EQ(DecodeSetupNameFile(Bytes{'A', '.', 's', 't', 'p'}), "A.stp");
+    EXPECT_EQ(DecodeSetupNameFile(Bytes(60, 'x')), std::string(49, 'x'));
 }
 
 TEST(SetupNameFileTest, StripsOnlyTheSetupExtension) {

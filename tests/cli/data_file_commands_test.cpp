@@ -9,28 +9,15 @@
 #include "platform/files.h"
 #include "record/data_file.h"
 #include "support/record_builder.h"
+#include "support/run_cli.h"
 #include "support/temp_root.h"
 
 namespace qv {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& args) {
-    const std::string command = std::string(QVN_CLI) + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, {}};
-    std::string out;
-    std::array<char, 4096> buf;
-    while (const std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+using test::CliRun;
+using test::Quoted;
+using test::RunCli;
 
 MeasurementRecord SampleRecord() {
     return test::RecordBuilder()
