@@ -100,6 +100,9 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
     RefreshCommands();
 }
 
+// The document outlives the window: it must not call back into it.
+CMainFrame::~CMainFrame() { state_.document.hooks = DocumentHooks{}; }
+
 QAction* CMainFrame::Action(int command) const {
     const auto it = actions_.find(command);
     return it == actions_.end() ? nullptr : it->second;

@@ -27,6 +27,7 @@ class CMainFrame final : public QMainWindow {
     Q_OBJECT
 public:
     CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     // The geometry for a display, worked out before the window is shown.
     static ScreenGeometry GeometryFor(const QScreen& screen, int menuBarHeight);
