@@ -55,14 +55,15 @@ void DrawTwoPositionReport(ReportWriter& w, const ReportSource& source, ReportOu
     const int redrawEnd = RedrawEndRecord(r0, r1);
     const MeasurementRecord& R = *source.records[redrawEnd];
     const MeasurementRecord& D = *source.records[1 - redrawEnd];
-    bool doubt = true;
+    // The dome stations' directions are compared while making cans as well:
+    // a doubt about the orientation is only raised where they differ.
+    const bool doubt = OrientationDoubt(R, D);
     if (r0.MakingCans != 0) {
         w.Paragraph("It was indicated that this measurement was made whilst making cans. No reliable");
         w.Line("conclusions can therefore be made about toolpack alignment. Only conclusions");
         w.Line("regarding dome station alignment can be made. ");
     } else {
         const bool agree = PositionsAgree(R, D);
-        doubt = OrientationDoubt(R, D);
         const TwoDrift drift = ReportDriftTwo(w, source.records, redrawEnd, outcome);
         ReportDriveTwo(w, source.records, drift, outcome);
         ReportForwardTwo(w, source.records, drift, agree, doubt, outcome);

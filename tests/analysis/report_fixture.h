@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/expert_report.h"
+#include "platform/binio.h"
 #include "platform/recording_dc.h"
 #include "support/record_builder.h"
 
@@ -48,9 +49,28 @@ inline void SetForwardZigZag(MeasurementRecord& r, float amplitude) {
         }
 }
 
+inline void SetBodymaker(MeasurementRecord& r, int type, int wearBars) {
+    r.BodymakerType = static_cast<std::int16_t>(type);
+    r.WearBarPosition = static_cast<std::int16_t>(wearBars);
+}
+
+using Lines = std::vector<std::string>;
+
+inline Lines Join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
 inline void SetDome(MeasurementRecord& r, Alignment first, Alignment last, int figure2 = 1) {
     r.DomeStationMisalignment = {first[0], first[1], last[0], last[1]};
     r.DomeStationFigure2 = static_cast<std::int16_t>(figure2);
+}
+
+// Body text: the screen's "System" font or the printed "Arial" (the printed
+// title is underlined).
+inline bool IsBody(const RecordedText& t) {
+    return (t.font.face == "System" || t.font.face == "Arial") && !t.font.underline;
 }
 
 struct DrawnReport {
@@ -62,8 +82,26 @@ struct DrawnReport {
     std::vector<std::string> Body() const {
         std::vector<std::string> out;
         for (const auto& t : dc.texts)
-            if (t.font.face == "System" || t.font.face == "Arial") out.push_back(t.text);
+            if (IsBody(t)) out.push_back(t.text);
         return out;
+    }
+    // The body as paragraphs, each with its continuation lines.
+    std::vector<std::vector<std::string>> Paragraphs() const {
+        std::vector<std::vector<std::string>> out;
+        int lastY = 0;
+        for (const auto& t : dc.texts) {
+            if (!IsBody(t)) continue;
+            if (out.empty() || t.pos.y - lastY != 22) out.emplace_back();
+            out.back().push_back(t.text);
+            lastY = t.pos.y;
+        }
+        return out;
+    }
+    // The paragraph that starts with `first`, empty if none does.
+    std::vector<std::string> Paragraph(const std::string& first) const {
+        for (const auto& p : Paragraphs())
+            if (p.front() == first) return p;
+        return {};
     }
     bool Has(const std::string& text) const {
         for (const auto& line : Body())
