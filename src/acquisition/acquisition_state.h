@@ -6,12 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "acquisition/daq_card.h"
 #include "hardware/cbw32.h"
 #include "hardware/hardware_rig.h"
 #include "hardware/pccgo32.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
 
 namespace qv {
 
@@ -37,5 +41,10 @@ struct AcquisitionState {
 
 // Puts the stand-in hardware in use for both paths.
 void UseRig(AcquisitionState& acquisition, std::unique_ptr<HardwareRig> rig);
+
+// Reads <root>/Hardware/hardware.ini (writing the defaults when it is
+// missing) and puts the stand-in hardware it describes in use. Returns the
+// one-line reason when the file is refused; the paths then have no device.
+std::optional<std::string> AttachStandInHardware(AcquisitionState& acquisition, const Paths& paths, Clock& clock);
 
 }  // namespace qv

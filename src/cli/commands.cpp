@@ -26,6 +26,10 @@ const std::vector<Command>& Commands() {
         {"adjust", "adjust FILE.dat | adjust --left LEFT.dat --right RIGHT.dat [--root DIR]   "
                    "the re-alignment screens as JSON; exits 1 when there is nothing to adjust",
          RunAdjust},
+        {"probe", "probe [--root DIR]   which acquisition hardware answers, as JSON", RunProbe},
+        {"scan", "scan --hardware usb|pccard --scans N [--root DIR] [--real-time]   "
+                 "N scans of the gauge ring as CSV: time, volts of ch0..ch3",
+         RunScan},
     };
     return commands;
 }

@@ -24,6 +24,8 @@ int RunExport(const Args& args);
 int RunRender(const Args& args);
 int RunReport(const Args& args);
 int RunAdjust(const Args& args);
+int RunProbe(const Args& args);
+int RunScan(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();
