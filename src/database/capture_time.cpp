@@ -1,6 +1,5 @@
 #include "database/capture_time.h"
 
-#include <ctime>
 #include <string>
 
 #include "platform/binio.h"
@@ -26,18 +25,6 @@ std::optional<LocalDateTime> CaptureTimeOf(const MeasurementRecord& record) {
         return std::nullopt;
     const auto hour = TwoDigits(time, 0), minute = TwoDigits(time, 3);
     return LocalDateTime{2000 + *year, *month, *day, hour.value_or(0), minute.value_or(0), 0};
-}
-
-std::int64_t UnixSecondsOfLocal(const LocalDateTime& t) {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.minute;
-    tm.tm_sec = t.second;
-    tm.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
 }  // namespace qv

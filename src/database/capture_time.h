@@ -15,7 +15,4 @@ namespace qv {
 // nothing when the texts hold no such date.
 std::optional<LocalDateTime> CaptureTimeOf(const MeasurementRecord& record);
 
-// Seconds since 1970 of a local date and time.
-std::int64_t UnixSecondsOfLocal(const LocalDateTime& t);
-
 }  // namespace qv

@@ -12,9 +12,7 @@ LocalDateTime FromTm(const std::tm& tm) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-}  // namespace
-
-std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
+std::tm ToTm(const LocalDateTime& t) {
     std::tm tm{};
     tm.tm_year = t.year - 1900;
     tm.tm_mon = t.month - 1;
@@ -22,9 +20,22 @@ std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
     tm.tm_hour = t.hour;
     tm.tm_min = t.minute;
     tm.tm_sec = t.second;
+    tm.tm_isdst = -1;
+    return tm;
+}
+
+}  // namespace
+
+std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
+    std::tm tm = ToTm(t);
     char buf[128];
     const std::size_t n = std::strftime(buf, sizeof buf, pattern.c_str(), &tm);
     return std::string(buf, n);
+}
+
+std::int64_t UnixSecondsOfLocal(const LocalDateTime& t) {
+    std::tm tm = ToTm(t);
+    return static_cast<std::int64_t>(std::mktime(&tm));
 }
 
 std::int64_t RealClock::Microseconds() {

@@ -21,6 +21,9 @@ struct LocalDateTime {
 // ("%d-%m-%y", "%H:%M", "%Y" ...).
 std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern);
 
+// Seconds since 1970-01-01 UTC of a date and time in the machine's zone.
+std::int64_t UnixSecondsOfLocal(const LocalDateTime& t);
+
 class Clock {
 public:
     virtual ~Clock() = default;
