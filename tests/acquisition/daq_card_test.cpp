@@ -193,6 +193,21 @@ TEST(DaqCardTest, StalledCardTimesOutInsteadOfWaitingForever) {
     EXPECT_EQ(other.WaitForBlock([&] { return ++pumps == 3; }), BlockWait::Stopped);
 }
 
+TEST(DaqCardTest, DelayCountsChangesOfTheMillisecond) {
+    const struct {
+        int n;
+        std::int64_t minMs, maxMs;
+    } rows[] = {{1, 0, 0}, {49, 0, 0}, {100, 1, 2}, {500, 9, 10}};  // n / 50 changes: just under that many ms
+    for (const auto& r : rows) {
+        CardFixture f;
+        DaqCard& card = f.Create(0);
+        const std::int64_t before = f.clock.Now();
+        card.Delay(r.n);
+        EXPECT_GE((f.clock.Now() - before) / 1000, r.minMs) << r.n;
+        EXPECT_LE((f.clock.Now() - before) / 1000, r.maxMs) << r.n;
+    }
+}
+
 PCCardInfo Info(int code, const char* manufacturer, const char* product, const char* version) {
     PCCardInfo info;
     info.manufacturerCode = static_cast<std::uint16_t>(code);
