@@ -29,7 +29,8 @@ constexpr CommandInfo kCommands[] = {
     {kCmdToggleDisplay, "", "\nToggle between Primary and Split Screen Displays"},
     {kCmdOpen, "Open...", ""},
     {kCmdUpdateMarkers, "Update displayed 'Markers' ", ""},
-    {kCmdTransferCrankAngles, "Transfer crank angles from displayed data file into Set-Up File", ""},
+    {kCmdTransferCrankAngles, "Transfer crank angles from displayed data file into Set-Up File",
+     ""},
     {kCmdSave, "Save...", "\nSave"},
     {kCmdOptions, "Options", ""},
     {kCmdDatabaseSetup, "Database Setup", ""},
@@ -52,7 +53,9 @@ constexpr CommandInfo kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandInfo> AllCommands() { return kCommands; }
+std::span<const CommandInfo> AllCommands() {
+    return kCommands;
+}
 
 const CommandInfo* FindCommand(int id) {
     const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
@@ -60,7 +63,9 @@ const CommandInfo* FindCommand(int id) {
     return it == std::end(kCommands) ? nullptr : &*it;
 }
 
-std::string_view StatusPrompt(const CommandInfo& c) { return c.strings.substr(0, c.strings.find('\n')); }
+std::string_view StatusPrompt(const CommandInfo& c) {
+    return c.strings.substr(0, c.strings.find('\n'));
+}
 
 std::string_view ToolTip(const CommandInfo& c) {
     const auto nl = c.strings.find('\n');
@@ -74,22 +79,20 @@ std::string PlainText(const CommandInfo& c) {
     return plain;
 }
 
-}  // namespace qv
-
-namespace qv {
-
 namespace {
 
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+N", kCmdFileNew},       {"Ctrl+O", kCmdFileOpen},      {"Ctrl+S", kCmdFileSave},
-    {"Ctrl+P", kCmdPrint},         {"Ctrl+Z", kCmdEditUndo},      {"Alt+Backspace", kCmdEditUndo},
-    {"Ctrl+X", kCmdEditCut},       {"Shift+Del", kCmdEditCut},    {"Ctrl+C", kCmdEditCopy},
-    {"Ctrl+Ins", kCmdEditCopy},    {"Ctrl+V", kCmdEditPaste},     {"Shift+Ins", kCmdEditPaste},
-    {"F6", kCmdNextPane},          {"Shift+F6", kCmdPrevPane},
+    {"Ctrl+N", kCmdFileNew},    {"Ctrl+O", kCmdFileOpen},   {"Ctrl+S", kCmdFileSave},
+    {"Ctrl+P", kCmdPrint},      {"Ctrl+Z", kCmdEditUndo},   {"Alt+Backspace", kCmdEditUndo},
+    {"Ctrl+X", kCmdEditCut},    {"Shift+Del", kCmdEditCut}, {"Ctrl+C", kCmdEditCopy},
+    {"Ctrl+Ins", kCmdEditCopy}, {"Ctrl+V", kCmdEditPaste},  {"Shift+Ins", kCmdEditPaste},
+    {"F6", kCmdNextPane},       {"Shift+F6", kCmdPrevPane},
 };
 
 }  // namespace
 
-std::span<const Accelerator> Accelerators() { return kAccelerators; }
+std::span<const Accelerator> Accelerators() {
+    return kAccelerators;
+}
 
 }  // namespace qv

@@ -69,10 +69,6 @@ std::string_view ToolTip(const CommandInfo& c);
 // The menu text without its mnemonic mark and shortcut: "Print...".
 std::string PlainText(const CommandInfo& c);
 
-}  // namespace qv
-
-namespace qv {
-
 // Accelerator table 128: keys as "Ctrl+N", "Shift+Del", "F6".
 struct Accelerator {
     std::string_view keys;

@@ -2,7 +2,8 @@
 
 namespace qv {
 
-bool HardwareAvailable(int hardwareType, bool cardPresent, const std::function<bool()>& usbBoardCheck) {
+bool HardwareAvailable(int hardwareType, bool cardPresent,
+                       const std::function<bool()>& usbBoardCheck) {
     if (hardwareType == 1) return usbBoardCheck && usbBoardCheck();
     return hardwareType == 0 && cardPresent;
 }

@@ -9,7 +9,8 @@ namespace qv {
 // HardwareType 1 (USB interface): the board check decides, run now.
 // HardwareType 0 (PCMCIA card): the card-present flag found when the window
 // was created.
-bool HardwareAvailable(int hardwareType, bool cardPresent, const std::function<bool()>& usbBoardCheck);
+bool HardwareAvailable(int hardwareType, bool cardPresent,
+                       const std::function<bool()>& usbBoardCheck);
 
 // The orientation handed to the calibration screen: on the calibration cradle
 // (ZeroingMethod 0) orientations 2 and 3 are calibrated as 0 and 1.

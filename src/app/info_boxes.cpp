@@ -5,25 +5,25 @@
 namespace qv {
 
 FixedDialog AboutBox() {
-    return FixedDialog{100,
-                       "About Quorvane",
-                       {kProductName, kProductVersion,
-                        "Measurement and Analysis of Bodymaker Alignment"},
-                       {"OK"},
-                       0,
-                       0,
-                       DialogIcon::Information};
+    return FixedDialog{
+        100,
+        "About Quorvane",
+        {kProductName, kProductVersion, "Measurement and Analysis of Bodymaker Alignment"},
+        {"OK"},
+        0,
+        0,
+        DialogIcon::Information};
 }
 
 FixedDialog StartupInformationBox() {
-    return FixedDialog{202,
-                       kProductName,
-                       {kProductName, "Measurement and Analysis of Bodymaker Alignment",
-                        kProductVersion},
-                       {"OK"},
-                       0,
-                       0,
-                       DialogIcon::Information};
+    return FixedDialog{
+        202,
+        kProductName,
+        {kProductName, "Measurement and Analysis of Bodymaker Alignment", kProductVersion},
+        {"OK"},
+        0,
+        0,
+        DialogIcon::Information};
 }
 
 void TellNotAvailableYet(Ui& ui, std::string_view command) {

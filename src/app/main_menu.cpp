@@ -24,7 +24,9 @@ void InsertAt(MenuPopup& popup, std::size_t position, int id) {
     popup.items.insert(popup.items.begin() + static_cast<std::ptrdiff_t>(position), id);
 }
 
-MenuPopup& Popup(MenuBar& menu, std::string_view title) { return *FindPopup(menu, title); }
+MenuPopup& Popup(MenuBar& menu, std::string_view title) {
+    return *FindPopup(menu, title);
+}
 
 }  // namespace
 
@@ -40,8 +42,8 @@ MenuBar StoredMainMenu() {
         {"Measure", 0, {kCmdDynamicMeasurement, kCmdStaticMeasurement}},
         {kViewMenu,
          0,
-         {kCmdPrimaryDisplay, kCmdSplitScreen, kSep, kCmdFirst5, kCmdLast5, kCmdFirstAndLast5,
-          kSep, kCmdForwardStroke, kCmdDoming, kCmdReturnStroke}},
+         {kCmdPrimaryDisplay, kCmdSplitScreen, kSep, kCmdFirst5, kCmdLast5, kCmdFirstAndLast5, kSep,
+          kCmdForwardStroke, kCmdDoming, kCmdReturnStroke}},
         {kToolsMenu,
          0,
          {kCmdExpertSystem, kCmdRecalculateDome, kCmdUpdateMarkers, kCmdTransferCrankAngles}},

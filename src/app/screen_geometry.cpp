@@ -28,6 +28,8 @@ WindowRect MainWindowRect(const ScreenGeometry& g) {
     return WindowRect{-4, -4, g.ScreenWidth + 8, g.ScreenHeight};
 }
 
-bool ScreensMustScroll(const ScreenGeometry& g) { return g.ScreenHeight < 744; }
+bool ScreensMustScroll(const ScreenGeometry& g) {
+    return g.ScreenHeight < 744;
+}
 
 }  // namespace qv

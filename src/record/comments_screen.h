@@ -15,7 +15,7 @@ inline constexpr int kCommentsDialog = 138;
 inline constexpr std::size_t kCommentsMaxBytes = 100;
 
 class CommentsScreen final : public ModalScreen {
-public:
+  public:
     int DialogId() const override { return kCommentsDialog; }
     std::string Comments;
 };

@@ -15,7 +15,7 @@ inline constexpr int kDataFileDialog = 9001;
 inline constexpr const char* kDataFileFilter = "Quorvane Data Files (*.dat)";
 
 class DataFileDialog final : public ModalScreen {
-public:
+  public:
     int DialogId() const override { return kDataFileDialog; }
 
     bool save = false;

@@ -38,30 +38,18 @@ TEST(CommandsTest, EnablingAndChecksFollowTheDisplayChoices) {
         CommandStatus expected;
     };
     const Case cases[] = {
-        {kCmdFirst5, 0, 0, 0, {true, true}},
-        {kCmdFirst5, 1, 1, 0, {true, false}},
-        {kCmdLast5, 1, 1, 0, {true, true}},
-        {kCmdFirstAndLast5, 2, 0, 0, {true, true}},
-        {kCmdPrimaryDisplay, 0, 0, 0, {true, true}},
-        {kCmdPrimaryDisplay, 0, 1, 0, {true, false}},
-        {kCmdSplitScreen, 0, 1, 0, {true, true}},
-        {kCmdToggleDisplay, 0, 1, 0, {true, false}},
-        {kCmdForwardStroke, 0, 0, 0, {false, true}},
-        {kCmdForwardStroke, 0, 1, 0, {true, true}},
-        {kCmdReturnStroke, 0, 1, 1, {true, true}},
-        {kCmdDoming, 0, 1, 1, {true, false}},
-        {kCmdDoming, 0, 1, 2, {true, true}},
-        {kCmdLeftOpen, 0, 0, 0, {false, false}},
-        {kCmdRightOpen, 0, 1, 0, {true, false}},
-        {kCmdOpen, 0, 1, 0, {true, false}},
-        {kCmdOpenDummy, 0, 1, 0, {false, false}},
-        {kCmdSave, 0, 1, 0, {false, false}},
-        {kCmdSave, 0, 0, 0, {true, false}},
-        {kCmdFileSaveAs, 0, 1, 0, {false, false}},
-        {kCmdComments, 0, 1, 0, {false, false}},
-        {kCmdComments, 2, 0, 0, {true, false}},
-        {kCmdExpertSystem, 0, 1, 0, {true, false}},
-        {kCmdEditCopy, 0, 0, 0, {false, false}},
+        {kCmdFirst5, 0, 0, 0, {true, true}},         {kCmdFirst5, 1, 1, 0, {true, false}},
+        {kCmdLast5, 1, 1, 0, {true, true}},          {kCmdFirstAndLast5, 2, 0, 0, {true, true}},
+        {kCmdPrimaryDisplay, 0, 0, 0, {true, true}}, {kCmdPrimaryDisplay, 0, 1, 0, {true, false}},
+        {kCmdSplitScreen, 0, 1, 0, {true, true}},    {kCmdToggleDisplay, 0, 1, 0, {true, false}},
+        {kCmdForwardStroke, 0, 0, 0, {false, true}}, {kCmdForwardStroke, 0, 1, 0, {true, true}},
+        {kCmdReturnStroke, 0, 1, 1, {true, true}},   {kCmdDoming, 0, 1, 1, {true, false}},
+        {kCmdDoming, 0, 1, 2, {true, true}},         {kCmdLeftOpen, 0, 0, 0, {false, false}},
+        {kCmdRightOpen, 0, 1, 0, {true, false}},     {kCmdOpen, 0, 1, 0, {true, false}},
+        {kCmdOpenDummy, 0, 1, 0, {false, false}},    {kCmdSave, 0, 1, 0, {false, false}},
+        {kCmdSave, 0, 0, 0, {true, false}},          {kCmdFileSaveAs, 0, 1, 0, {false, false}},
+        {kCmdComments, 0, 1, 0, {false, false}},     {kCmdComments, 2, 0, 0, {true, false}},
+        {kCmdExpertSystem, 0, 1, 0, {true, false}},  {kCmdEditCopy, 0, 0, 0, {false, false}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatusOfCommand(c.id, c.viewOption, c.splitScreen, c.splitPart), c.expected)
@@ -88,11 +76,29 @@ TEST(CommandsTest, EveryToolbarButtonHasAPictureOfKnownColours) {
         }
         EXPECT_GT(drawn, 30) << id;
     }
-    const std::vector<int> expected = {
-        kCmdOpenDummy, kCmdLeftOpen, kCmdRightOpen, 0, kCmdComments, kCmdSave, kCmdPrint, 0,
-        kCmdDynamicMeasurement, 0, kCmdStaticMeasurement, 0, kCmdToggleDisplay, 0, kCmdFirst5,
-        kCmdLast5, kCmdFirstAndLast5, 0, kCmdForwardStroke, kCmdDoming, kCmdReturnStroke, 0,
-        kCmdExpertSystem};
+    const std::vector<int> expected = {kCmdOpenDummy,
+                                       kCmdLeftOpen,
+                                       kCmdRightOpen,
+                                       0,
+                                       kCmdComments,
+                                       kCmdSave,
+                                       kCmdPrint,
+                                       0,
+                                       kCmdDynamicMeasurement,
+                                       0,
+                                       kCmdStaticMeasurement,
+                                       0,
+                                       kCmdToggleDisplay,
+                                       0,
+                                       kCmdFirst5,
+                                       kCmdLast5,
+                                       kCmdFirstAndLast5,
+                                       0,
+                                       kCmdForwardStroke,
+                                       kCmdDoming,
+                                       kCmdReturnStroke,
+                                       0,
+                                       kCmdExpertSystem};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(ToolbarPicture(kCmdOptions).empty());
 }

@@ -29,8 +29,8 @@ TEST(HardwareAvailabilityTest, CradleCalibrationFoldsTheTurnedOrientations) {
         bool noticeDue;
     };
     const Case cases[] = {
-        {0, 0, 0, false}, {0, 1, 1, false}, {0, 2, 0, true}, {0, 3, 1, true}, {0, 4, 4, true},
-        {1, 2, 2, false}, {1, 3, 3, false}, {2, 3, 3, false},
+        {0, 0, 0, false}, {0, 1, 1, false}, {0, 2, 0, true},  {0, 3, 1, true},
+        {0, 4, 4, true},  {1, 2, 2, false}, {1, 3, 3, false}, {2, 3, 3, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CalibrationOrientation(c.zeroing, c.orientation), c.passed)

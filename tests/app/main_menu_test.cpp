@@ -19,13 +19,14 @@ Texts ItemTexts(const MenuBar& menu, std::string_view title) {
     return texts;
 }
 
-const Texts kPrimaryView = {"Primary Display", "Split Sceen Display", "-", "First 5 strokes",
-                            "Last 5 strokes", "First AND last 5 strokes"};
+const Texts kPrimaryView = {"Primary Display", "Split Sceen Display", "-",
+                            "First 5 strokes", "Last 5 strokes",      "First AND last 5 strokes"};
 const Texts kPrimaryTools = {"Expert System", "Re-calculate Dome Station Misalignment",
                              "Update displayed 'Markers' ",
                              "Transfer crank angles from displayed data file into Set-Up File"};
-const Texts kFileTail = {"-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view",
-                         "P&rint Setup...", "-", "Recent File"};
+const Texts kFileTail = {
+    "-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+    "-", "Recent File"};
 
 Texts Joined(Texts head, const Texts& tail) {
     head.insert(head.end(), tail.begin(), tail.end());

@@ -16,7 +16,8 @@ TEST(RecentFileMenuTest, LongPathsLoseTheirMiddleFolders) {
         {1, "/srv/x.dat", "&2 /srv/x.dat"},
         {2, "/home/u/Quorvane/Data Files/Plant/Line 2/BM3/BM3~FINAL DIE~01-02-26.dat",
          "&3 ~/.../BM3~FINAL DIE~01-02-26.dat"},
-        {3, "/home/u/Quorvane/Data Files/Plant/Line 2/BM3/b.dat", "&4 ~/.../Plant/Line 2/BM3/b.dat"},
+        {3, "/home/u/Quorvane/Data Files/Plant/Line 2/BM3/b.dat",
+         "&4 ~/.../Plant/Line 2/BM3/b.dat"},
         {0, "/home/u/Q/R & D/b.dat", "&1 ~/Q/R && D/b.dat"},
         {0, "/home/uv/other.dat", "&1 /home/uv/other.dat"},
     };

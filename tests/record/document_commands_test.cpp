@@ -17,7 +17,7 @@ namespace {
 using test::RecordBuilder;
 
 class DocumentCommandsTest : public ::testing::Test {
-protected:
+  protected:
     DocumentCommandsTest() {
         doc.hooks.addRecentFile = [this](const std::string& p) { recent.push_back(p); };
         doc.hooks.updateAllViews = [this] { ++redraws; };

@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
 
+#include "acquisition/card_search.h"
+#include "acquisition/hardware_not_detected_dlg.h"
+#include "acquisition/usb_acquisition.h"
+#include "analysis/expert_system_screen.h"
 #include "app/app_state.h"
 #include "app/command_status.h"
 #include "app/commands.h"
@@ -20,10 +24,6 @@
 #include "app/recent_file_menu.h"
 #include "app/screen_geometry.h"
 #include "app/toolbar.h"
-#include "acquisition/card_search.h"
-#include "acquisition/hardware_not_detected_dlg.h"
-#include "acquisition/usb_acquisition.h"
-#include "analysis/expert_system_screen.h"
 #include "database/database_commands.h"
 #include "display/qt/quorv_view.h"
 #include "dynamic/recalc_dome_dlg.h"
@@ -42,13 +42,17 @@ bool IsCheckable(int command) {
         case kCmdSplitScreen:
         case kCmdForwardStroke:
         case kCmdReturnStroke:
-        case kCmdDoming: return true;
-        default: return false;
+        case kCmdDoming:
+            return true;
+        default:
+            return false;
     }
 }
 
 // The placeholder of a command whose screen comes with a later part of the program.
-void NotYet(Ui& ui, int command) { TellNotAvailableYet(ui, PlainText(*FindCommand(command))); }
+void NotYet(Ui& ui, int command) {
+    TellNotAvailableYet(ui, PlainText(*FindCommand(command)));
+}
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -92,16 +96,16 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
         RefreshCommands();
     };
     hooks.addRecentFile = [this](const std::string& path) { recentFiles_.Add(path); };
-    hooks.showStaticFile = [this](const std::string&) {
-        NotYet(state_.ui, kCmdStaticMeasurement);
-    };
+    hooks.showStaticFile = [this](const std::string&) { NotYet(state_.ui, kCmdStaticMeasurement); };
 
     PlaceWindow();
     RefreshCommands();
 }
 
 // The document outlives the window: it must not call back into it.
-CMainFrame::~CMainFrame() { state_.document.hooks = DocumentHooks{}; }
+CMainFrame::~CMainFrame() {
+    state_.document.hooks = DocumentHooks{};
+}
 
 QAction* CMainFrame::Action(int command) const {
     const auto it = actions_.find(command);
@@ -160,12 +164,16 @@ void CMainFrame::RebuildMenuBar() {
     shownRecentFiles_ = recentFiles_.Entries();
     QMenuBar* bar = menuBar();
     bar->clear();
+    // Later: a command chosen from one of these menus may still be on its way out of it.
+    for (QMenu* old : menus_) old->deleteLater();
+    menus_.clear();
     for (const MenuPopup& popup : shownMenu_) {
         if (popup.command != 0) {
             bar->addAction(actions_.at(popup.command));
             continue;
         }
         QMenu* menu = bar->addMenu(ToQString(popup.title));
+        menus_.push_back(menu);
         for (int id : popup.items) {
             if (id == kCmdSeparator)
                 menu->addSeparator();
@@ -187,8 +195,8 @@ void CMainFrame::AddRecentFileItems(QMenu& menu) {
     const std::string home = QDir::homePath().toStdString();
     for (std::size_t i = 0; i < shownRecentFiles_.size(); ++i) {
         const std::string path = shownRecentFiles_[i];
-        QAction* entry = menu.addAction(
-            ToQString(RecentFileMenuText(static_cast<int>(i), path, home)));
+        QAction* entry =
+            menu.addAction(ToQString(RecentFileMenuText(static_cast<int>(i), path, home)));
         entry->setStatusTip(ToQString(path));
         connect(entry, &QAction::triggered, this, [this, path] { OnRecentFile(path); });
     }
@@ -204,8 +212,9 @@ void CMainFrame::RefreshCommands() {
         if (action->isCheckable()) action->setChecked(status.checked);
     }
     const std::string& path = state_.document.PathName();
-    const QString name = path.empty() ? QStringLiteral("Untitled")
-                                      : QString::fromStdString(std::filesystem::path(path).filename().string());
+    const QString name =
+        path.empty() ? QStringLiteral("Untitled")
+                     : QString::fromStdString(std::filesystem::path(path).filename().string());
     setWindowTitle(name + " - Quorvane");
 }
 
@@ -228,42 +237,101 @@ void CMainFrame::RunCommand(int command) {
     CQuorvDoc& doc = state_.document;
     MenuBar& menu = state_.menu;
     switch (command) {
-        case kCmdCalibration: OnCalibration(); break;
-        case kCmdStaticMeasurement: OnStaticMeasurement(); break;
-        case kCmdSetUp: OnSetUp(); break;
-        case kCmdDatabaseSetup: OnDatabaseSetup(); break;
-        case kCmdAbout: OnAppAbout(); break;
+        case kCmdCalibration:
+            OnCalibration();
+            break;
+        case kCmdStaticMeasurement:
+            OnStaticMeasurement();
+            break;
+        case kCmdSetUp:
+            OnSetUp();
+            break;
+        case kCmdDatabaseSetup:
+            OnDatabaseSetup();
+            break;
+        case kCmdAbout:
+            OnAppAbout();
+            break;
 
-        case kCmdDynamicMeasurement: OnDynamicMeasurement(); break;
-        case kCmdComments: OnEditComments(); break;
-        case kCmdRecalculateDome: OnRecalculateDome(); break;
-        case kCmdExpertSystem: OnExpertSystem(); break;
-        case kCmdUpdateMarkers: OnUpdateMarkers(); break;
-        case kCmdTransferCrankAngles: OnTransferCrankAngles(); break;
-        case kCmdPrint: OnFilePrint(); break;
-        case kCmdPrintPreview: OnFilePrintPreview(); break;
-        case kCmdPrintSetup: OnFilePrintSetup(); break;
+        case kCmdDynamicMeasurement:
+            OnDynamicMeasurement();
+            break;
+        case kCmdComments:
+            OnEditComments();
+            break;
+        case kCmdRecalculateDome:
+            OnRecalculateDome();
+            break;
+        case kCmdExpertSystem:
+            OnExpertSystem();
+            break;
+        case kCmdUpdateMarkers:
+            OnUpdateMarkers();
+            break;
+        case kCmdTransferCrankAngles:
+            OnTransferCrankAngles();
+            break;
+        case kCmdPrint:
+            OnFilePrint();
+            break;
+        case kCmdPrintPreview:
+            OnFilePrintPreview();
+            break;
+        case kCmdPrintSetup:
+            OnFilePrintSetup();
+            break;
 
-        case kCmdFirst5: ChooseViewOption(doc, kFirstFiveStrokes); break;
-        case kCmdLast5: ChooseViewOption(doc, kLastFiveStrokes); break;
-        case kCmdFirstAndLast5: ChooseViewOption(doc, kFirstAndLastFiveStrokes); break;
-        case kCmdForwardStroke: ChooseSplitPart(doc, kForwardStroke); break;
-        case kCmdReturnStroke: ChooseSplitPart(doc, kReturnStroke); break;
-        case kCmdDoming: ChooseSplitPart(doc, kDoming); break;
-        case kCmdPrimaryDisplay: ChoosePrimaryDisplay(doc, menu); break;
-        case kCmdSplitScreen: ChooseSplitScreen(doc, menu); break;
-        case kCmdToggleDisplay: ToggleDisplay(doc, menu); break;
+        case kCmdFirst5:
+            ChooseViewOption(doc, kFirstFiveStrokes);
+            break;
+        case kCmdLast5:
+            ChooseViewOption(doc, kLastFiveStrokes);
+            break;
+        case kCmdFirstAndLast5:
+            ChooseViewOption(doc, kFirstAndLastFiveStrokes);
+            break;
+        case kCmdForwardStroke:
+            ChooseSplitPart(doc, kForwardStroke);
+            break;
+        case kCmdReturnStroke:
+            ChooseSplitPart(doc, kReturnStroke);
+            break;
+        case kCmdDoming:
+            ChooseSplitPart(doc, kDoming);
+            break;
+        case kCmdPrimaryDisplay:
+            ChoosePrimaryDisplay(doc, menu);
+            break;
+        case kCmdSplitScreen:
+            ChooseSplitScreen(doc, menu);
+            break;
+        case kCmdToggleDisplay:
+            ToggleDisplay(doc, menu);
+            break;
         case kCmdOpen:
         case kCmdOpenDummy:
         case kCmdLeftOpen:
-        case kCmdRightOpen: OnOpen(command); break;
-        case kCmdFileOpen: OnFileOpen(); break;
-        case kCmdSave: OnSave(); break;
+        case kCmdRightOpen:
+            OnOpen(command);
+            break;
+        case kCmdFileOpen:
+            OnFileOpen();
+            break;
+        case kCmdSave:
+            OnSave();
+            break;
         case kCmdFileSave:
-        case kCmdFileSaveAs: OnSaveAs(); break;
-        case kCmdFileNew: OnFileNew(); break;
-        case kCmdOptions: OnOptions(); break;
-        default: break;  // editing and pane keys: no handler here
+        case kCmdFileSaveAs:
+            OnSaveAs();
+            break;
+        case kCmdFileNew:
+            OnFileNew();
+            break;
+        case kCmdOptions:
+            OnOptions();
+            break;
+        default:
+            break;  // editing and pane keys: no handler here
     }
     RefreshCommands();
 }
@@ -296,33 +364,55 @@ void CMainFrame::OnStaticMeasurement() {
         TellNotAvailableYet(state_.ui, "Viewing stored static measurements");
 }
 
-void CMainFrame::OnSetUp() { NotYet(state_.ui, kCmdSetUp); }
+void CMainFrame::OnSetUp() {
+    NotYet(state_.ui, kCmdSetUp);
+}
 
-void CMainFrame::OnDatabaseSetup() { ShowDatabaseSetup(state_); }
+void CMainFrame::OnDatabaseSetup() {
+    ShowDatabaseSetup(state_);
+}
 
-void CMainFrame::OnAppAbout() { state_.ui.Ask(AboutBox()); }
+void CMainFrame::OnAppAbout() {
+    state_.ui.Ask(AboutBox());
+}
 
 // ---- The view's commands. ----
 
-void CMainFrame::OnDynamicMeasurement() { NotYet(state_.ui, kCmdDynamicMeasurement); }
+void CMainFrame::OnDynamicMeasurement() {
+    NotYet(state_.ui, kCmdDynamicMeasurement);
+}
 
-void CMainFrame::OnEditComments() { EditComments(state_.document, state_.ui); }
+void CMainFrame::OnEditComments() {
+    EditComments(state_.document, state_.ui);
+}
 
 void CMainFrame::OnRecalculateDome() {
     if (RecalculateDomeStation(state_.document, state_.setup, state_.ui)) view_->Redraw();
 }
 
-void CMainFrame::OnExpertSystem() { qv::OnExpertSystem(state_); }
+void CMainFrame::OnExpertSystem() {
+    qv::OnExpertSystem(state_);
+}
 
-void CMainFrame::OnUpdateMarkers() { NotYet(state_.ui, kCmdUpdateMarkers); }
+void CMainFrame::OnUpdateMarkers() {
+    NotYet(state_.ui, kCmdUpdateMarkers);
+}
 
-void CMainFrame::OnTransferCrankAngles() { NotYet(state_.ui, kCmdTransferCrankAngles); }
+void CMainFrame::OnTransferCrankAngles() {
+    NotYet(state_.ui, kCmdTransferCrankAngles);
+}
 
-void CMainFrame::OnFilePrint() { NotYet(state_.ui, kCmdPrint); }
+void CMainFrame::OnFilePrint() {
+    NotYet(state_.ui, kCmdPrint);
+}
 
-void CMainFrame::OnFilePrintPreview() { NotYet(state_.ui, kCmdPrintPreview); }
+void CMainFrame::OnFilePrintPreview() {
+    NotYet(state_.ui, kCmdPrintPreview);
+}
 
-void CMainFrame::OnFilePrintSetup() { NotYet(state_.ui, kCmdPrintSetup); }
+void CMainFrame::OnFilePrintSetup() {
+    NotYet(state_.ui, kCmdPrintSetup);
+}
 
 // ---- The document's commands. ----
 
@@ -336,16 +426,22 @@ void CMainFrame::OnFileOpen() {
     OpenDataFile(state_.document, state_.ui, kCmdFileOpen, FileDialogFolder());
 }
 
-void CMainFrame::OnSave() { SaveToDatabase(state_, [this] { OnSaveAs(); }); }
+void CMainFrame::OnSave() {
+    SaveToDatabase(state_, [this] { OnSaveAs(); });
+}
 
-void CMainFrame::OnSaveAs() { SaveDataFileAs(state_.document, state_.ui, FileDialogFolder()); }
+void CMainFrame::OnSaveAs() {
+    SaveDataFileAs(state_.document, state_.ui, FileDialogFolder());
+}
 
 void CMainFrame::OnFileNew() {
     state_.document.OnNewDocument();
     view_->Redraw();
 }
 
-void CMainFrame::OnOptions() { NotYet(state_.ui, kCmdOptions); }
+void CMainFrame::OnOptions() {
+    NotYet(state_.ui, kCmdOptions);
+}
 
 void CMainFrame::OnRecentFile(const std::string& path) {
     CQuorvDoc& doc = state_.document;

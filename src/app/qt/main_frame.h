@@ -25,7 +25,7 @@ struct ScreenGeometry;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
@@ -42,10 +42,10 @@ public:
     // Enabling, check marks, menus and title after a change of the document.
     void RefreshCommands();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateActions();
     void CreateToolBar();
     void PlaceWindow();
@@ -86,6 +86,7 @@ private:
     CQuorvView* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QAction*> actions_;
+    std::vector<QMenu*> menus_;
     MenuBar shownMenu_;
     std::vector<std::string> shownRecentFiles_;
 };

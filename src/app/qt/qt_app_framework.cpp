@@ -13,14 +13,16 @@
 
 namespace qv {
 
-QtAppFramework::QtAppFramework(AppState& state, QtUi& ui, std::optional<std::string> commandLineFile)
+QtAppFramework::QtAppFramework(AppState& state, QtUi& ui,
+                               std::optional<std::string> commandLineFile)
     : state_(state), ui_(ui), commandLineFile_(std::move(commandLineFile)) {}
 
 QtAppFramework::~QtAppFramework() = default;
 
 void QtAppFramework::LoadRecentFileList(std::string_view registryKey, int entries) {
     recentStore_ = std::make_unique<QtRecentFileStore>(registryKey, entries);
-    recentFiles_ = std::make_unique<RecentFileList>(*recentStore_, static_cast<std::size_t>(entries));
+    recentFiles_ =
+        std::make_unique<RecentFileList>(*recentStore_, static_cast<std::size_t>(entries));
     recentFiles_->Load();
 }
 

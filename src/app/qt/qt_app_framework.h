@@ -18,7 +18,7 @@ class RecentFileList;
 class RecentFileStore;
 
 class QtAppFramework final : public AppFramework {
-public:
+  public:
     QtAppFramework(AppState& state, QtUi& ui, std::optional<std::string> commandLineFile);
     ~QtAppFramework() override;
 
@@ -29,7 +29,7 @@ public:
 
     CMainFrame* Frame() const { return frame_.get(); }
 
-private:
+  private:
     AppState& state_;
     QtUi& ui_;
     std::optional<std::string> commandLineFile_;

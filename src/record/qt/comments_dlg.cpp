@@ -4,8 +4,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "record/comments_screen.h"
 
@@ -15,11 +15,11 @@ namespace {
 
 // Keeps the text within what the comment field holds (UTF-8 bytes, not characters).
 class CommentValidator final : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
         return input.toUtf8().size() <= static_cast<qsizetype>(kCommentsMaxBytes) ? Acceptable
-                                                                                   : Invalid;
+                                                                                  : Invalid;
     }
 };
 

@@ -11,10 +11,10 @@ int RunDataFileDialog(ModalScreen& s, QWidget* parent) {
     const QString filter = QString(kDataFileFilter) + ";;All Files (*)";
     const QString folder = QString::fromStdString(dialog.folder.string());
     const QString chosen =
-        dialog.save
-            ? QFileDialog::getSaveFileName(
-                  parent, "Save As", folder + "/" + QString::fromStdString(dialog.suggestedName), filter)
-            : QFileDialog::getOpenFileName(parent, "Open", folder, filter);
+        dialog.save ? QFileDialog::getSaveFileName(
+                          parent, "Save As",
+                          folder + "/" + QString::fromStdString(dialog.suggestedName), filter)
+                    : QFileDialog::getOpenFileName(parent, "Open", folder, filter);
     if (chosen.isEmpty()) return kIdCancel;
     dialog.chosenPath = chosen.toStdString();
     return kIdOk;

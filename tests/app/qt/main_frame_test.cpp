@@ -24,7 +24,7 @@ namespace qv {
 namespace {
 
 class MemoryRecentFiles final : public RecentFileStore {
-public:
+  public:
     std::vector<std::string> Load() override { return stored; }
     void Save(const std::vector<std::string>& entries) override { stored = entries; }
     std::vector<std::string> stored;
@@ -33,7 +33,7 @@ public:
 using Texts = std::vector<std::string>;
 
 class MainFrameTest : public ::testing::Test {
-protected:
+  protected:
     Texts MenuTexts(const QString& title) const {
         for (QAction* top : frame.menuBar()->actions()) {
             if (top->text() != title || !top->menu()) continue;
@@ -73,27 +73,36 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
     for (QAction* top : frame.menuBar()->actions()) titles.push_back(top->text().toStdString());
     EXPECT_EQ(titles, (Texts{"&File", "Calibration", "Set-Up", "Measure", "&View", "Tools",
                              "Options", "&Help"}));
-    const Texts tail = {"-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view",
-                        "P&rint Setup...", "-", "Recent File"};
+    const Texts tail = {
+        "-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+        "-", "Recent File"};
     auto file = [&tail](Texts head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
     };
     EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save...", "-", "Add/Edit Comments"}));
     EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+    auto menus = [this] {
+        return frame.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size();
+    };
+    const auto menusAtStart = menus();
 
     frame.RunCommand(kCmdSplitScreen);
     EXPECT_EQ(MenuTexts("&File"), file({"Left Open...", "Right Open..."}));
-    EXPECT_EQ(MenuTexts("&View"),
-              (Texts{"Primary Display", "Split Sceen Display", "-", "First 5 strokes",
-                     "Last 5 strokes", "First AND last 5 strokes", "-", "Forward Stroke", "Doming",
-                     "Return Stroke"}));
+    EXPECT_EQ(
+        MenuTexts("&View"),
+        (Texts{"Primary Display", "Split Sceen Display", "-", "First 5 strokes", "Last 5 strokes",
+               "First AND last 5 strokes", "-", "Forward Stroke", "Doming", "Return Stroke"}));
     EXPECT_EQ(MenuTexts("Tools"), (Texts{"Expert System"}));
 
     frame.RunCommand(kCmdToggleDisplay);
     EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save As...", "-", "Add/Edit Comments"}));
     EXPECT_EQ(MenuTexts("&View").size(), 6u);
     EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+
+    // The menus of earlier modes go once nothing uses them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menus(), menusAtStart);
 }
 
 TEST_F(MainFrameTest, ButtonsAreEnabledAndCheckedLikeTheirCommands) {

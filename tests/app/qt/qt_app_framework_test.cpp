@@ -20,7 +20,8 @@ TEST(QtAppFrameworkTest, StartsTheWindowOnTheFileNamedOnTheCommandLine) {
     QStandardPaths::setTestModeEnabled(true);
     test::TempRoot root;
     const std::string file =
-        root.Write("run7.dat", EncodeDataFile(test::RecordBuilder().Comments("start").Build())).string();
+        root.Write("run7.dat", EncodeDataFile(test::RecordBuilder().Comments("start").Build()))
+            .string();
     VirtualClock clock;
     QtUi ui;
     AppState state(root.MakePaths(), clock, ui);
