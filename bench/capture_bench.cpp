@@ -44,9 +44,10 @@ class UsbReplay final : public qv::UsbRingSource {
 public:
     UsbReplay(const std::vector<std::uint16_t>& signal, qv::VirtualClock& clock)
         : signal_(signal), clock_(clock), ring_(qv::kUsbRingSamples) {}
-    void Start() override {
+    bool Start() override {
         start_ = SamplesBy(clock_);
         written_ = 0;
+        return true;
     }
     qv::UsbScanStatus Poll() override {
         const std::int64_t have = std::min<std::int64_t>(

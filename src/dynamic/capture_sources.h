@@ -13,8 +13,9 @@ namespace qv {
 class UsbRingSource {
 public:
     virtual ~UsbRingSource() = default;
-    // Starts the continuous scan into the ring (stopping any scan first).
-    virtual void Start() = 0;
+    // Starts the continuous scan into the ring (stopping any scan first) and
+    // waits for its first samples; false when none came or a stop was asked.
+    virtual bool Start() = 0;
     virtual UsbScanStatus Poll() = 0;
     virtual std::span<const std::uint16_t> Ring() const = 0;
     virtual void Stop() = 0;

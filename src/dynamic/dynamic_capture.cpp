@@ -38,7 +38,7 @@ void DynamicCapture::PrepareCapture(int positionIndex) {
     if (usb_) {
         usbSearch_ = UsbStrokeSearch(thresholds_, setup.SpecialDataCapture != 0);
         usbStroke_.reset();
-        usb_->Start();
+        usbRunning_ = usb_->Start();
         usbSearch_.Reset();
         lastCount_ = 0;
     } else {
@@ -66,6 +66,7 @@ bool DynamicCapture::FindStroke(Found& found) {
 }
 
 bool DynamicCapture::FindUsbStroke(Found& found) {
+    if (!usbRunning_) return Stop(CaptureEnd::Stalled);
     const std::span<const std::uint16_t> ring = usb_->Ring();
     for (;;) {
         if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);

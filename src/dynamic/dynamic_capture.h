@@ -79,6 +79,7 @@ private:
     CaptureEnd end_ = CaptureEnd::None;
 
     // USB
+    bool usbRunning_ = false;
     UsbStrokeSearch usbSearch_;
     std::optional<UsbStroke> usbStroke_;
     std::int32_t lastCount_ = 0;

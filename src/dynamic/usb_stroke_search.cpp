@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "acquisition/usb_acquisition.h"
+
 namespace qv {
 
 namespace {
@@ -16,11 +18,6 @@ int Mod(int i) {
 }
 
 }  // namespace
-
-int NewestRingScan(std::int32_t curIndex) {
-    if (curIndex < 2) return kRing - 4;
-    return ((curIndex - 1) / 4) * 4;
-}
 
 void UsbStrokeSearch::Reset() {
     ClearEdges();
@@ -187,7 +184,7 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
 std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring, const UsbScanStatus& status) {
     ring_ = ring;
     status_ = status;
-    newest_ = NewestRingScan(status.curIndex);
+    newest_ = NewestScanIndex(status.curIndex);
     fresh_ = Mod(newest_ - prevIndex_);
 
     bool covered = CoveredAt(0);

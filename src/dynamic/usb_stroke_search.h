@@ -17,9 +17,6 @@ struct UsbScanStatus {
     std::int32_t curIndex = 0;  // ring index of the most recent sample
 };
 
-// The start index of the newest complete scan in the ring.
-int NewestRingScan(std::int32_t curIndex);
-
 // A stroke found in the ring: ring indices of its refined entry and exit.
 struct UsbStroke {
     int entry = 0;

@@ -87,6 +87,7 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     const double half = config_.zoneWidthDeg / 2;
     GaugeContent c;
     c.coverage = Ramp(half - std::abs(phi - 180.0), -kNoseTaperDeg / 2, kNoseTaperDeg);
+    if (phi >= config_.rangeGapFromDeg && phi < config_.rangeGapFromDeg + config_.rangeGapDeg) c.coverage = 0.0;
     if (c.coverage == 0.0) return c;
 
     // The stroke is symmetric about front dead centre: the return stroke at

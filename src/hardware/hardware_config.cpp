@@ -60,6 +60,8 @@ const std::vector<Key>& Keys() {
         {"vibration_thou", &C::vibrationThou, {0, 100}, "peak of the wobble within a stroke"},
         {"scatter_thou", &C::scatterThou, {0, 100}, "standard deviation of the stroke-to-stroke offset"},
         {"noise_volts", &C::noiseVolts, {0, 1}, "standard deviation of the electrical noise on every sample"},
+        {"range_gap_from_deg", &C::rangeGapFromDeg, {0, 360}, "crank angle where the sensors lose the part inside the zone"},
+        {"range_gap_deg", &C::rangeGapDeg, {0, 360}, "crank degrees the part is out of range from there; 0 none"},
         {"seed", &C::seed, {}, "seed of every random figure: the same seed gives the same samples"},
         {"orientation", &C::orientation, {0, 3}, "physical orientation of the ring (as the set-up's gauge orientation)", "Ring and sensors"},
         {"rotated", &C::rotated, {0, 1}, "1 when the ring is turned 180 degrees"},

@@ -52,6 +52,10 @@ struct HardwareConfig {
     double vibrationThou = 0.2;
     double scatterThou = 0.15;
     double noiseVolts = 0.004;
+    // Sensors that lose the part for a stretch inside the zone (what special
+    // data capture bridges): out of range from this crank angle for this many degrees.
+    double rangeGapFromDeg = 0.0;
+    double rangeGapDeg = 0.0;  // 0: none
     std::uint64_t seed = 1;
 
     // Ring and sensors.

@@ -103,6 +103,16 @@ TEST(BodymakerSimulatorTest, FaultySensorReadsOutOfRange) {
     EXPECT_GT(BodymakerSimulator(c, 0).SensorVolts(1, 0), 0.5);
 }
 
+TEST(BodymakerSimulatorTest, RangeGapLosesThePartInsideTheZone) {
+    HardwareConfig c = Quiet();
+    c.rangeGapFromDeg = 200;
+    c.rangeGapDeg = 20;
+    const BodymakerSimulator m(c, 0);
+    EXPECT_GT(m.SensorVolts(1, AtAngle(c, 210)), 9.9);
+    EXPECT_LT(m.SensorVolts(1, AtAngle(c, 195)), 9.0);
+    EXPECT_LT(m.SensorVolts(1, AtAngle(c, 225)), 9.0);
+}
+
 TEST(BodymakerSimulatorTest, DriftMovesTheOffsetPerMinuteOfRunning) {
     HardwareConfig c = Quiet();
     c.driftH = 0.6;
