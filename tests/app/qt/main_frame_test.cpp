@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/commands.h"
 #include "app/recent_file_list.h"
+#include "database/load_screen.h"
 #include "display/qt/quorv_view.h"
 #include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
@@ -185,6 +186,22 @@ TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back().substr(0, 3), "&1 ");
     EXPECT_EQ(frame.windowTitle(), "run.dat - Quorvane");
+}
+
+TEST_F(MainFrameTest, LeftOpenBrowsesIntoRecordOne) {
+    std::filesystem::create_directories(root.Dir() / "Data Files");
+    const std::string path = WriteData("left.dat");
+    frame.RunCommand(kCmdSplitScreen);
+    ui.replies.push_back(std::function<int(ModalScreen&)>([](ModalScreen& s) {
+        dynamic_cast<LoadScreen&>(s).browse = true;
+        return kIdCancel;
+    }));
+    ChooseFile(path);
+    frame.RunCommand(kCmdLeftOpen);
+    EXPECT_EQ(state.document.state.ActiveSide, 1);
+    EXPECT_EQ(state.document.state.FileTitle[1], "left");
+    EXPECT_TRUE(state.document.records[0].IsEmpty());
+    EXPECT_FALSE(state.document.records[1].IsEmpty());
 }
 
 TEST_F(MainFrameTest, WithoutHardwareCalibrationSaysSoAndStaticGoesToTheStoredOnes) {
