@@ -4,6 +4,7 @@
 // the drawing area or as the printed page.
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -42,7 +43,12 @@ void Open(CQuorvDoc& doc, ScriptedUi& ui, int side, const std::string& path) {
     doc.state.ActiveSide = side;
     if (!doc.OnOpenDocument(path)) {
         std::string why = "cannot read \"" + path + "\"";
-        if (!ui.shown.empty() && !ui.shown.back().texts.empty()) why += ": " + ui.shown.back().texts.front();
+        // The box the document showed, on one line.
+        if (!ui.shown.empty())
+            for (std::string text : ui.shown.back().texts) {
+                std::replace(text.begin(), text.end(), '\n', ' ');
+                why += (why.back() == '"' ? ": " : " ") + text;
+            }
         throw std::runtime_error(why);
     }
 }
