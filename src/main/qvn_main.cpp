@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     // The only argument: a data file to open at start.
     std::optional<std::string> file;
     const QStringList args = QApplication::arguments();
-    if (args.size() > 1) file = args[1].toStdString();
+    // Named in full, as the recent-file list keeps it.
+    if (args.size() > 1) file = std::filesystem::absolute(args[1].toStdString()).string();
 
     qv::RealClock clock;
     qv::QtUi ui;
