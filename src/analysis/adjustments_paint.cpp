@@ -37,7 +37,7 @@ void Block(Dc& dc, Point c, double ux, double uy, double from, double thick, dou
 // The tool-pack seen from the front: its housing with the punch bore.
 void Toolpack(Dc& dc, Point c) {
     dc.SetPen(Pen{PenStyle::Solid, 1, kOutline});
-    Circle(dc, c, 13, kMetal);
+    Circle(dc, c, 15, kMetal);
     Circle(dc, c, 6, Rgb(255, 255, 255));
 }
 
@@ -82,8 +82,8 @@ void DrawToolpackPicture(Dc& dc, ToolpackPicture picture, Point topLeft) {
     }
     Toolpack(dc, c);
     dc.SetPen(Pen{PenStyle::Solid, 1, kOutline});
-    Block(dc, c, bars.ax, bars.ay, 14, 5, 9);
-    Block(dc, c, bars.bx, bars.by, 14, 5, 9);
+    Block(dc, c, bars.ax, bars.ay, 16, 5, 9);
+    Block(dc, c, bars.bx, bars.by, 16, 5, 9);
 }
 
 void DrawDomePicture(Dc& dc, Point topLeft) {

@@ -55,13 +55,14 @@ private:
 
 QFont ToQFont(const Font& font) {
     QString face = QString::fromStdString(font.face);
+    // A GDI cell height includes the internal leading; the em size is about
+    // 87 % of it for these faces, 13 of 16 for the "System" font.
+    const double em = face == "System" ? 0.8125 : 0.87;
     if (face == "Arial" || face == "MS Sans Serif" || face == "Microsoft Sans Serif" ||
-        face == "Times New Roman" || face.isEmpty())
+        face == "Times New Roman" || face == "System" || face.isEmpty())
         face = "Liberation Sans";
     QFont f(face);
-    // A GDI cell height includes the internal leading; the em size is about
-    // 87 % of it for these faces.
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.height) * 0.87))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.height) * em))));
     f.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
