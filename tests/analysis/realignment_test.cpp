@@ -264,7 +264,8 @@ TEST(Realignment, ArrowHeadsAndPictures) {
     EXPECT_EQ(dc.shapes[1].points, (std::vector<Point>{{291, 240}, {287, 230}, {295, 230}}));
     EXPECT_FALSE(dc.shapes[1].brush.hollow);
 
-    // Each wear-bar picture: the tool-pack and its two bars, round the icon's centre.
+    // Each wear-bar picture: the tool-pack and its two bars, round the icon's
+    // centre and clear of the arrows, which start 24 pixels out.
     for (ToolpackPicture p : {ToolpackPicture::WearBars0, ToolpackPicture::WearBars1, ToolpackPicture::WearBars2}) {
         RecordingDc pic;
         DrawToolpackPicture(pic, p, {275, 162});
@@ -272,7 +273,7 @@ TEST(Realignment, ArrowHeadsAndPictures) {
         for (const auto& s : pic.shapes) {
             if (s.kind != ShapeKind::Polygon) continue;
             ++bars;
-            for (const Point q : s.points) EXPECT_LE(std::hypot(q.x - 291, q.y - 178), 23.0);
+            for (const Point q : s.points) EXPECT_LT(std::hypot(q.x - 291, q.y - 178), 24.0);
         }
         EXPECT_EQ(bars, 2);
     }
