@@ -99,9 +99,11 @@ std::optional<CardStroke> FindCardStroke(std::span<const std::uint16_t> block, i
     const BlockSearch s(block, thresholds, special);
     const int tag = block[static_cast<std::size_t>(triggerIndex)] >> 12;
     const int scan = triggerIndex - (tag & 3);  // ch0 of the scan holding the trigger word
-    const int after = block[static_cast<std::size_t>(triggerIndex) + 2] & kPcCardValueMask;
-    const int before = block[static_cast<std::size_t>(triggerIndex) - 2] & kPcCardValueMask;
-    const bool falling = after < before;
+    // The direction of the crossing, from the triggering ch0 itself one scan
+    // either side: other channels may be a faulty sensor's.
+    if (!s.HasScan(scan - 4) || !s.HasScan(scan + 4)) return std::nullopt;
+    const bool falling = (block[static_cast<std::size_t>(scan) + 4] & kPcCardValueMask) <
+                         (block[static_cast<std::size_t>(scan) - 4] & kPcCardValueMask);
 
     if (special) {
         if (falling ? s.AnyCh0Covered(scan - kCoarseStep, scan - kGapSpan, -kCoarseStep)
