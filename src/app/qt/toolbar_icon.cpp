@@ -15,7 +15,14 @@ QIcon ToolbarIcon(int command) {
         for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
             if (const auto color = PictureColor(rows[y][x]))
                 image.setPixel(x, y, qRgb(color->r, color->g, color->b));
-    return QIcon(QPixmap::fromImage(image));
+    QIcon icon(QPixmap::fromImage(image));
+    // Whole-pixel enlargements keep the pictures sharp on high-density displays.
+    for (int scale : {2, 3}) {
+        QPixmap large = QPixmap::fromImage(image.scaled(image.size() * scale));
+        large.setDevicePixelRatio(scale);
+        icon.addPixmap(large);
+    }
+    return icon;
 }
 
 }  // namespace qv
