@@ -1,5 +1,7 @@
 #include "cli/report_session.h"
 
+#include <algorithm>
+
 #include "analysis/stroke_statistics.h"
 #include "app/units_file.h"
 #include "cli/cli_root.h"
@@ -13,6 +15,7 @@ void Open(ReportSession& s, int side, const std::string& path) {
     if (!s.state.document.OnOpenDocument(path)) {
         std::string why = "cannot open \"" + path + "\"";
         if (!s.ui.shown.empty() && !s.ui.shown.back().texts.empty()) why += ": " + s.ui.shown.back().texts[0];
+        std::replace(why.begin(), why.end(), '\n', ' ');
         throw UsageError(why);
     }
     if (s.state.document.records[side].IsEmpty()) throw UsageError("\"" + path + "\" holds no measurement");
