@@ -30,6 +30,12 @@ const std::vector<Command>& Commands() {
         {"scan", "scan --hardware usb|pccard --scans N [--root DIR] [--real-time]   "
                  "N scans of the gauge ring as CSV: time, volts of ch0..ch3",
          RunScan},
+        {"measure", "measure [--root DIR] [--hardware usb|pccard] [--position 1|2] (--strokes N | --seconds S) "
+                    "--out FILE.dat [--real-time]   a dynamic measurement against the stand-in hardware",
+         RunMeasure},
+        {"zone-reset", "zone-reset --position 1|2 [--root DIR] [--hardware usb|pccard]   "
+                       "learn a gauge position's measurement zone; prints it as JSON",
+         RunZoneReset},
     };
     return commands;
 }

@@ -26,6 +26,8 @@ int RunReport(const Args& args);
 int RunAdjust(const Args& args);
 int RunProbe(const Args& args);
 int RunScan(const Args& args);
+int RunMeasure(const Args& args);
+int RunZoneReset(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

@@ -1,0 +1,58 @@
+// qvn-cli measure and zone-reset against the root's stand-in hardware, run
+// as a user runs them.
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "record/data_file.h"
+#include "support/run_cli.h"
+#include "support/temp_root.h"
+
+namespace qv {
+namespace {
+
+using test::Quoted;
+using test::RunCli;
+
+TEST(MeasureCommandTest, WritesTheFilledRecordAndASummary) {
+    test::TempRoot root;
+    const auto out = root.Dir() / "run.dat";
+    for (const char* hardware : {"usb", "pccard"}) {
+        const auto run = RunCli("measure --root " + Quoted(root.Dir()) + " --hardware " + hardware +
+                                " --strokes 7 --out " + Quoted(out));
+        ASSERT_EQ(run.exitCode, 0) << hardware;
+        EXPECT_NE(run.out.find("7 strokes kept, 250 cpm"), std::string::npos) << run.out;
+        const auto bytes = ReadWholeFile(out);
+        ASSERT_TRUE(bytes);
+        const auto r = DecodeDataFile(*bytes, MeasurementRecord{}, 0);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->StrokeCount, 14);
+        EXPECT_EQ(r->SpeedCpm, 250);
+        EXPECT_EQ(r->DomingMeasured, 1);
+    }
+}
+
+TEST(MeasureCommandTest, RefusesBadInput) {
+    test::TempRoot root;
+    const std::string at = " --root " + Quoted(root.Dir()) + " --out " + Quoted(root.Dir() / "x.dat");
+    EXPECT_EQ(RunCli("measure" + at).exitCode, 2) << "neither --strokes nor --seconds";
+    EXPECT_EQ(RunCli("measure --strokes 3 --seconds 2" + at).exitCode, 2);
+    EXPECT_EQ(RunCli("measure --strokes 3 --position 3" + at).exitCode, 2);
+    EXPECT_EQ(RunCli("measure --strokes 3 --hardware serial" + at).exitCode, 2);
+    root.Write("Hardware/hardware.ini", Bytes{'s', 't', 'a', 't', 'e', '=', 's', 't', 'o', 'p', 'p', 'e', 'd', '\n'});
+    EXPECT_EQ(RunCli("measure --seconds 3" + at).exitCode, 1) << "a stopped machine gives no stroke";
+    EXPECT_FALSE(ReadWholeFile(root.Dir() / "x.dat"));
+}
+
+TEST(ZoneResetCommandTest, PrintsWhatItLearned) {
+    test::TempRoot root;
+    const auto run = RunCli("zone-reset --position 2 --root " + Quoted(root.Dir()));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\"Position\":2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"ZoneWidth\":220"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"ZoneFrom\":70"), std::string::npos) << run.out;
+    EXPECT_EQ(RunCli("zone-reset --root " + Quoted(root.Dir())).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace qv
