@@ -23,6 +23,9 @@ std::string DateTimeText(const MeasurementRecord& r, const std::string& addition
 // fresh capture, else the file's title.
 std::string NameText(const MeasurementRecord& r, bool notSavedYet, const std::string& fileTitle);
 
+// The longest start of text that fits in width pixels, cut between characters.
+std::string Fitted(Dc& dc, const Font& font, std::string text, int width);
+
 // A label at x and, 0.003918 W after it, its value; returns the right end of the value.
 int DrawLabelValue(Dc& dc, const ViewPaint& paint, int x, int y, std::string_view label, std::string_view value);
 // A label right-aligned at x with its value starting at valueX; returns the value's right end.

@@ -67,7 +67,12 @@ void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Measu
         return;
     }
     const bool location = r.LocationLength != 0;
-    DrawLabelValue(dc, paint, x, y1, "Bodymaker:", NameText(r, in.notSavedYet, in.fileTitle[static_cast<std::size_t>(side)]));
+    // Long names and comments are cut short of the next label and the view's edge.
+    const Font& f = paint.smallFont;
+    const int nameX = x + TextWidth(dc, f, "Bodymaker:") + At(0.003918, W);
+    const int nameRoom = At(0.3673, W) - TextWidth(dc, f, "Gauge Posn:") - 4 - nameX;
+    DrawLabelValue(dc, paint, x, y1, "Bodymaker:",
+                   Fitted(dc, f, NameText(r, in.notSavedYet, in.fileTitle[static_cast<std::size_t>(side)]), nameRoom));
     PutText(dc, paint.smallFont, paint.palette.secondary, kRight, At(0.3673, W), y1, "Gauge Posn:");
     PutTextOn(dc, paint.smallFont, paint.palette.value, paint.palette.positionName, kLeft, At(0.3722, W), y1,
               FieldText(r.GaugePositionName));
@@ -82,8 +87,9 @@ void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Measu
     int commentsRight = At(0.3889, W);
     const int labelWidth = TextWidth(dc, paint.smallFont, "Comments:");
     if (commentsRight - labelWidth < end + 3) commentsRight = end + 3 + labelWidth;
-    DrawRightLabelValue(dc, paint, commentsRight, commentsRight + At(0.003918, W), y2, "Comments:",
-                        FieldText(r.Comments));
+    const int commentsX = commentsRight + At(0.003918, W);
+    DrawRightLabelValue(dc, paint, commentsRight, commentsX, y2, "Comments:",
+                        Fitted(dc, f, FieldText(r.Comments), W - 6 - commentsX));
 }
 
 void DrawFixedTexts(Dc& dc, const ViewPaint& paint, const MeasurementRecord& r) {

@@ -54,16 +54,6 @@ void DrawHalfTemplate(Dc& dc, const ViewPaint& paint, const ViewLayout& l, int x
     DrawOrientationLegend(dc, paint, x0, bodymakerType);
 }
 
-// The longest start of text that fits in width pixels, cut between characters.
-std::string Fitted(Dc& dc, const Font& font, std::string text, int width) {
-    while (!text.empty() && TextWidth(dc, font, text) > width) {
-        text.pop_back();
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
-    }
-    return text;
-}
-
 void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r, int side,
                     int x0) {
     const int W = paint.W(), H = paint.H();
@@ -98,7 +88,6 @@ void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const M
         PutText(dc, paint.labelFont, title, kCentre, titleX, At(0.1039, H),
                 in.splitPart == kForwardPart ? "FORWARD STROKE" : "RETURN STROKE");
     }
-    DrawViewOptionLegend(dc, paint, x0, in.viewOption);
 }
 
 struct Half {
@@ -213,6 +202,8 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
         dc.SetBrush(Brush{true});
         dc.Rectangle(Rect{0, 0, W - 1, H});
     }
+
+    for (const Half& h : halves) DrawViewOptionLegend(dc, paint, h.x0, in.viewOption);
 
     state.WorstStrokeDome = {0.0f, 0.0f};
     std::array<SummaryFigures, 2> figures{};

@@ -185,6 +185,26 @@ TEST(PrimaryDisplay, HeaderNamesTheRecord) {
     EXPECT_TRUE(Has(saved.dc, "300"));
 }
 
+TEST(PrimaryDisplay, LongNamesAndCommentsStopShortOfTheNextLabel) {
+    const MeasurementRecord r = test::RecordBuilder()
+                                    .Location(std::string(48, 'W') + "µ")
+                                    .Comments(std::string(99, 'M'))
+                                    .Build();
+    const MeasurementRecord empty;
+    Drawing d;
+    Draw(d, Input(r, empty));
+    const RecordedText* posn = d.dc.FindText("Gauge Posn:");
+    ASSERT_NE(posn, nullptr);
+    for (const RecordedText& t : d.dc.texts) {
+        const int right = t.pos.x + d.dc.TextExtent(t.text).cx;  // left-aligned values
+        if (t.text.starts_with("WWW")) {
+            EXPECT_LT(right, posn->pos.x - d.dc.TextExtent("Gauge Posn:").cx);
+            EXPECT_TRUE(std::string("W").find(t.text.back()) != std::string::npos);  // no half a character
+        }
+        if (t.text.starts_with("MMM")) EXPECT_LE(right, 1277 - 6);
+    }
+}
+
 TEST(PrimaryDisplay, BodymakerTypeThreeLabelsTheAxesFrontToBack) {
     MeasurementRecord r = test::RecordBuilder().Bodymaker(3, 0).Build();
     const MeasurementRecord empty;
