@@ -1,15 +1,22 @@
 // How many seconds of a running bodymaker's signal the capture engine keeps
 // up with per second of CPU. The engine benchmarks replay a signal generated
-// beforehand, so the simulator's cost is not counted.
+// beforehand, so the simulator's cost is not counted; the pipeline benchmark
+// runs the whole measurement against the simulated machine.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
+#include <filesystem>
+#include <memory>
+
 #include "acquisition/presence.h"
+#include "app/setup_store.h"
 #include "dynamic/capture_loop.h"
+#include "dynamic/headless_measurement.h"
 #include "hardware/bodymaker_simulator.h"
+#include "hardware/hardware_rig.h"
 #include "hardware/digitise.h"
 #include "platform/scripted_ui.h"
 
@@ -131,5 +138,30 @@ BENCHMARK(BM_CaptureUsb)->Unit(benchmark::kMillisecond);
 
 void BM_CapturePcCard(benchmark::State& state) { CaptureReplayed<CardReplay>(state, true); }
 BENCHMARK(BM_CapturePcCard)->Unit(benchmark::kMillisecond);
+
+// The whole measurement, simulator included: the command's checks, the
+// capture on the path, FillRecord with the statistics and the dome station.
+void BM_MeasurePipeline(benchmark::State& state) {
+    const bool usb = state.range(0) != 0;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qv_measure_bench";
+    std::filesystem::create_directories(dir);
+    double seconds = 0;
+    for (auto _ : state) {
+        qv::VirtualClock clock;
+        qv::ScriptedUi ui;
+        qv::AppState app(qv::Paths(dir), clock, ui);
+        qv::CreateDefaultSetup(app.paths, app.setup, app.settings, app.calibration);
+        app.settings.HardwareType = usb ? 1 : 0;
+        qv::UseRig(app.acquisition, std::make_unique<qv::HardwareRig>(Machine300(), clock));
+        qv::MeasureRequest request;
+        request.seconds = kSignalSeconds;
+        const qv::MeasureOutcome out = qv::MeasureDynamic(app, request);
+        benchmark::DoNotOptimize(out.strokeCount);
+        seconds += out.runMs / 1000.0;
+    }
+    state.counters["signal_s_per_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MeasurePipeline)->Arg(1)->Arg(0)->ArgName("usb")->Unit(benchmark::kMillisecond);
 
 }  // namespace
