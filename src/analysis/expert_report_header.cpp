@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "analysis/capture_date.h"
 #include "analysis/expert_report_parts.h"
+#include "display/header_text.h"
 
 namespace qv {
 
@@ -43,7 +43,7 @@ int DrawValues(ReportWriter& w, const ReportSource& source, const Column& c, int
         w.TextAt(c.x, row1, bodymaker);
     w.TextAt(c.x, row1 + kHeaderRow, FieldText(r.GaugePositionName));
     const int row3 = row1 + 2 * kHeaderRow;
-    w.TextAt(c.x, row3, FormatCaptureDate(FieldText(r.DateText)));
+    w.TextAt(c.x, row3, CaptureDateText(r.DateText));
     w.TextAt(c.x + 67, row3, FieldText(r.TimeText));
     if (location && !source.additionalInfo[c.record].empty())
         w.TextAt(c.x + 94, row3, ",  (" + source.additionalInfo[c.record] + ")");

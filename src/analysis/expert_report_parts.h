@@ -7,32 +7,14 @@
 #include <string_view>
 
 #include "analysis/expert_report.h"
+#include "analysis/pair_math.h"
 #include "analysis/report_writer.h"
+#include "display/graph_text.h"  // FieldText
 
 namespace qv {
 
 inline constexpr Color kReportGrey = Rgb(150, 150, 150);
 
-// A fixed-width text field up to its terminator.
-template <std::size_t N>
-std::string FieldText(const std::array<char, N>& field) {
-    std::size_t n = 0;
-    while (n < N && field[n] != '\0') ++n;
-    return std::string(field.data(), n);
-}
-
-inline float Magnitude(Alignment p) { return std::sqrt(p[0] * p[0] + p[1] * p[1]); }
-inline float SquaredMagnitude(Alignment p) { return p[0] * p[0] + p[1] * p[1]; }
-// atan2 with the horizontal element first; `zero` when both elements are 0.
-inline float PairAngle(Alignment p, float zero) {
-    return p[0] == 0 && p[1] == 0 ? zero : std::atan2(p[0], p[1]);
-}
-// Two angles point the same way when they differ by less than `near` or by
-// more than 2π − `near` (the same direction across ±π).
-inline bool SameWay(float a, float b, double near, double far) {
-    const double d = std::fabs(static_cast<double>(a) - b);
-    return d < near || d > far;
-}
 
 // Body colour of the report text.
 inline Color ReportBodyColor(bool printing) {
@@ -47,10 +29,6 @@ void DrawSinglePositionReport(ReportWriter& w, const ReportSource& source, Repor
                               std::int16_t& typeShown);
 void DrawTwoPositionReport(ReportWriter& w, const ReportSource& source, ReportOutcome& outcome,
                            std::int16_t& typeShown);
-
-}  // namespace qv
-
-namespace qv {
 
 // ---- drift (expert_report_drift.cpp) ----
 // 0 none, 1 MODERATE, 2 SEVERE, 3 EXTREME

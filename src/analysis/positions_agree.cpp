@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/pair_math.h"
 #include "analysis/stroke_statistics.h"
 
 namespace qv {
@@ -14,12 +15,7 @@ struct SegmentFit {
 
 SegmentFit FitSegment(const Alignment* points, int n) {
     const LineFit fit = FitLine(std::span<const Alignment>(points, static_cast<std::size_t>(n)), false);
-    const Alignment c = fit.FitChange;
-    SegmentFit s;
-    s.magnitude = std::sqrt(c[0] * c[0] + c[1] * c[1]);
-    s.angle = c[0] == 0 && c[1] == 0 ? -1.57f : std::atan2(c[0], c[1]);
-    s.residual = fit.ResidualRange;
-    return s;
+    return {Magnitude(fit.FitChange), PairAngle(fit.FitChange, -1.57f), fit.ResidualRange};
 }
 
 }  // namespace
@@ -52,11 +48,7 @@ bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
     const bool dVibrates = 1.5 * d.magnitude < d.residual && d.residual > 2.7;
     const bool rMoves = 1.5 * r.magnitude >= r.residual && r.magnitude > 0.7 && r.magnitude > 0.2 * d.magnitude;
     const bool rVibrates = 1.5 * r.magnitude < r.residual && r.residual > 1.0;
-    if (dMoves && rMoves) {
-        const double diff = std::fabs(static_cast<double>(r.angle) - d.angle);
-        if (diff < 1.5 || diff > 4.7832) return true;
-    }
-    return dVibrates && rVibrates;
+    return (dMoves && rMoves && SameWay(r.angle, d.angle, 1.5, 4.7832)) || (dVibrates && rVibrates);
 }
 
 bool OrientationDoubt(const MeasurementRecord& R, const MeasurementRecord& D) {
@@ -65,11 +57,9 @@ bool OrientationDoubt(const MeasurementRecord& R, const MeasurementRecord& D) {
     };
     if (!usable(R) || !usable(D)) return true;
     const auto angle = [](const MeasurementRecord& r) {
-        const float h = r.DomeStationMisalignment[2], v = r.DomeStationMisalignment[3];
-        return h == 0 && v == 0 ? 0.0f : std::atan2(h, v);
+        return PairAngle({r.DomeStationMisalignment[2], r.DomeStationMisalignment[3]}, 0);
     };
-    const double diff = std::fabs(static_cast<double>(angle(R)) - angle(D));
-    return !(diff < 1 || diff > 5.2832);
+    return !SameWay(angle(R), angle(D), 1, 5.2832);
 }
 
 }  // namespace qv

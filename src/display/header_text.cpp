@@ -23,7 +23,9 @@ std::string CaptureDateText(const std::array<char, 9>& t) {
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int day = TwoDigits(t, 0), month = TwoDigits(t, 3), year = TwoDigits(t, 6);
     if (day < 1 || day > 31 || month < 1 || month > 12 || year < 0) return FieldText(t);
-    return std::to_string(day) + "-" + kMonths[month - 1] + "-" + std::to_string(2000 + year) + ",";
+    // "%d" is the two-digit day of the month.
+    return std::string(day < 10 ? "0" : "") + std::to_string(day) + "-" + kMonths[month - 1] + "-" +
+           std::to_string(2000 + year) + ",";
 }
 
 std::string DateTimeText(const MeasurementRecord& r, const std::string& info, bool withInfo) {

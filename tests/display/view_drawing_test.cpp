@@ -171,7 +171,7 @@ TEST(PrimaryDisplay, HeaderNamesTheRecord) {
     in.notSavedYet = true;
     Draw(fresh, in);
     EXPECT_TRUE(Has(fresh.dc, "NOT SAVED YET"));
-    EXPECT_TRUE(Has(fresh.dc, "5-Mar-2024, 14:30"));
+    EXPECT_TRUE(Has(fresh.dc, "05-Mar-2024, 14:30"));
     EXPECT_TRUE(Has(fresh.dc, "1:35"));
     EXPECT_TRUE(Has(fresh.dc, "298"));  // the start speed in the first strokes' view
 
@@ -181,7 +181,7 @@ TEST(PrimaryDisplay, HeaderNamesTheRecord) {
     Drawing saved;
     Draw(saved, in);
     EXPECT_TRUE(Has(saved.dc, "BM3,  L2,  PLANT"));
-    EXPECT_TRUE(Has(saved.dc, "5-Mar-2024, 14:30,  (trial)"));
+    EXPECT_TRUE(Has(saved.dc, "05-Mar-2024, 14:30,  (trial)"));
     EXPECT_TRUE(Has(saved.dc, "300"));
 }
 
