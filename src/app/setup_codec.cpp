@@ -46,12 +46,14 @@ SetupReadReport DecodeSetup(std::span<const std::uint8_t> bytes, int siteProfile
     SetupReadReport report;
     const std::size_t length = bytes.size();
     ByteReader r(bytes);
-    SetupFile s;
+    // Read over the current set-up: what the file neither holds nor defaults
+    // (the marker slots beyond its MarkerCount) stays as it is held.
+    SetupFile s = setup;
     GaugePosition& p1 = s.Positions[0];
     GaugePosition& p2 = s.Positions[1];
 
-    // Defaults that depend on the length alone (the gauge ring name of a
-    // file without one is already empty).
+    // Defaults that depend on the length alone.
+    if (length < kFirstWithGaugeRing) s.GaugeRingName.fill('\0');
     if (length < kFirstWithInRangeVolts) s.InRangeVolts = 9.5f;
     if (length <= 752) {
         SetText(p1.Name, "REDRAW");

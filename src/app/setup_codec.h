@@ -30,7 +30,8 @@ struct SetupReadReport {
 // ZoneFrom and ZoneTo from ZoneOffset and ZoneWidth.
 void DeriveZones(GaugePosition& position);
 
-// Reads a set-up file's bytes into `setup`. A file shorter than its layout
+// Reads a set-up file's bytes over `setup`; marker slots beyond the file's
+// MarkerCount keep what `setup` held. A file shorter than its layout
 // needs is refused. A MarkerCount above 16 (or below 0) is clamped to 16
 // (or 0), and an old combined code outside 0..3 is taken as code 0; each is
 // reported in the notes. `siteProfile` 3 gives 44-byte files the old code 1.

@@ -336,6 +336,25 @@ TEST(SetupCodecTest, WriteThenReadGivesBackEveryField) {
     EXPECT_EQ(Read(EncodeSetup(defaults)), defaults);
 }
 
+TEST(SetupCodecTest, ReadingOverTheSetupKeepsTheSlotsBeyondTheMarkerCount) {
+    // After markers were deleted the slots beyond the count still hold text;
+    // the file holds them too, and reading it back must not lose them.
+    SetupFile written = EveryFieldSet();
+    written.MarkerCount = 2;
+    SetupFile current = written;
+    ASSERT_TRUE(DecodeSetup(EncodeSetup(written), 0, current));
+    EXPECT_EQ(current, written);
+
+    // A layout without markers reads no slot at all; one without a gauge
+    // ring name still forgets the current one.
+    const SetupFile previous = EveryFieldSet();
+    current = previous;
+    ASSERT_TRUE(DecodeSetup(Build(152, Stored{}), 0, current));
+    EXPECT_EQ(current.MarkerCount, 0);
+    EXPECT_EQ(current.Markers, previous.Markers);
+    EXPECT_EQ(TextOf(current.GaugeRingName), "");
+}
+
 TEST(SetupCodecTest, FieldsSitAtTheirOffsets) {
     const Bytes bytes = EncodeSetup(EveryFieldSet());
     const auto at = [&](std::size_t offset) {
