@@ -1,18 +1,19 @@
 #include "acquisition/presence.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 PresenceThresholds MakePresenceThresholds(float inRangeVolts) {
-    float volts = inRangeVolts;
-    if (!(volts >= 0.0f)) volts = 0.0f;
-    if (volts > 10.0f) volts = 10.0f;
+    // The USB board reads ±10 V, the PC card 0..10 V.
+    const float volts = std::isnan(inRangeVolts) ? 0.0f : std::clamp(inRangeVolts, -10.0f, 10.0f);
+    const float cardVolts = std::max(volts, 0.0f);
     PresenceThresholds t;
     // The sum threshold is worked out in single precision, as the card's.
-    t.sum = static_cast<std::uint16_t>(1 + static_cast<int>(std::trunc(819.2f * volts)));
+    t.sum = static_cast<std::uint16_t>(1 + static_cast<int>(std::trunc(819.2f * cardVolts)));
     t.one = static_cast<std::uint16_t>(t.sum / 2);
-    t.mean = 32768u + static_cast<std::uint32_t>(std::trunc(3276.8 * volts));
+    t.mean = static_cast<std::uint32_t>(32768 + static_cast<int>(std::trunc(3276.8 * volts)));
     return t;
 }
 

@@ -14,8 +14,9 @@ struct PresenceThresholds {
     std::uint32_t mean = 0;  // USB: the integer mean of ch0 and ch1 below this
 };
 
-// InRangeVolts is taken within 0..10 V (a value outside, or not a number,
-// is read as the nearer end), so a damaged set-up cannot overflow a threshold.
+// InRangeVolts is taken within the range of each path (0..10 V for the PC
+// card, ±10 V for USB; a value outside is read as the nearer end, one that
+// is not a number as 0 V), so a damaged set-up cannot overflow a threshold.
 PresenceThresholds MakePresenceThresholds(float inRangeVolts);
 
 // The fine test on a whole scan: the ch0 + ch1 sum (PC card) or their

@@ -17,9 +17,11 @@ TEST(Presence, ThresholdsFromInRangeVolts) {
         {9.0f, 7373, 3686, 62259},
         {10.0f, 8193, 4096, 65536},
         {0.0f, 1, 0, 32768},
-        // A damaged set-up value is taken at the nearer end of 0..10 V.
+        // A damaged set-up value is taken at the nearer end of each path's range.
         {25.0f, 8193, 4096, 65536},
-        {-3.0f, 1, 0, 32768},
+        {-3.0f, 1, 0, 22938},  // the USB board reads below 0 V
+        {-0.1f, 1, 0, 32441},
+        {-12.0f, 1, 0, 0},
         {std::numeric_limits<float>::quiet_NaN(), 1, 0, 32768},
     };
     for (const Case& c : cases) {
