@@ -123,5 +123,54 @@ TEST(DataFileCommandsTest, ExportWritesOneRowPerPointOfTheKeptStrokes) {
     EXPECT_EQ(RunCli("export " + Quoted(path)).out, std::string(bytes->begin(), bytes->end()));
 }
 
+// A record whose stored results give round figures, worked out by hand: the
+// command takes the profiles and means the file carries.
+MeasurementRecord FiguresRecord() {
+    MeasurementRecord r = test::RecordBuilder().StrokeCount(20).ForwardWindow(100, 140).ReturnWindow(200, 240).Build();
+    for (int i = 0; i < kStrokePoints; ++i) {
+        r.BlockProfile[0][i] = {0.5f * i, 0};    // range (7.5, 0)
+        r.BlockProfile[1][i] = {1, 1};           // flat
+        r.BlockProfile[2][i] = {0, -0.25f * i};  // range (0, 3.75)
+        r.BlockProfile[3][i] = {2, 6};           // flat
+    }
+    r.BlockMean = {{{1, 2}, {2, 2}, {3, 4}, {2, 6}}};
+    r.BlockSpread[2] = {3, 4};
+    r.DomeStationMisalignment = {3, 4, 6, 8};
+    r.BeforeDomerMean = {2, 1, 0, 0};
+    r.InDomerMean = {-1, -3, 0, 0};
+    r.BeforeDomerReadings[1][2] = {1, 1};
+    r.InDomerReadings[1][2] = {-2, -3};
+    return r;
+}
+
+TEST(DataFileCommandsTest, FiguresPrintsTheRunFiguresOfTheStoredResults) {
+    test::TempRoot root;
+    const auto path = root.Write("run.dat", EncodeDataFile(FiguresRecord()));
+    // Drift (0, 4) is over its limit 2 + 60/130, so the shift and the fit are
+    // of the first strokes; the fitted line is exact. A flat element's change
+    // is −15 × 0, that is −0.
+    const CliRun first = RunCli("figures " + Quoted(path));
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out,
+              "{\"WindowCounts\":{\"nFirst\":5,\"nLast\":5},\"UseFirstStrokes\":true,\"ZoneFactor\":60,"
+              "\"ProfileRange\":[[7.5,0],[0,0],[0,3.75],[0,0]],\"Drift\":[0,4],\"DriftSquared\":16,\"DriftAngle\":0,"
+              "\"ForwardReturnShift\":[1,0],\"ReturnRange\":[0,0],\"StrokeSpread\":5,\"FitChange\":[-7.5,-0],"
+              "\"FitMagnitude\":7.5,\"FitAngle\":-1.5707964,\"ResidualRange\":0,\"ToolpackSquared\":25,"
+              "\"DomeSquared\":100,\"DomeAvailable\":true,\"DomeScale\":1,\"WorstStrokeDome\":5}\n");
+
+    const std::string last = RunCli("figures " + Quoted(path) + " --strokes last").out;
+    EXPECT_NE(last.find("\"ForwardReturnShift\":[-1,2],\"ReturnRange\":[0,0],\"StrokeSpread\":5,"
+                        "\"FitChange\":[-0,3.75],\"FitMagnitude\":3.75,\"FitAngle\":-0,"),
+              std::string::npos)
+        << last;
+
+    // Without doming the window has no dome scale yet, and so no worst stroke.
+    MeasurementRecord noDoming = FiguresRecord();
+    noDoming.DomingMeasured = 0;
+    const std::string plain = RunCli("figures " + Quoted(root.Write("plain.dat", EncodeDataFile(noDoming)))).out;
+    EXPECT_NE(plain.find("\"DomeAvailable\":false,\"DomeScale\":null,\"WorstStrokeDome\":0}"), std::string::npos)
+        << plain;
+}
+
 }  // namespace
 }  // namespace qv
