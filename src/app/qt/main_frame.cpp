@@ -24,6 +24,7 @@
 #include "app/recent_file_menu.h"
 #include "app/screen_geometry.h"
 #include "app/toolbar.h"
+#include "calibration/zero_calibration_reminder.h"
 #include "database/database_commands.h"
 #include "display/qt/quorv_view.h"
 #include "dynamic/recalc_dome_dlg.h"
@@ -358,10 +359,12 @@ void CMainFrame::OnCalibration() {
 // Live static measurement with the hardware, otherwise the viewing of stored
 // static measurements; both screens take the place of the line when they come.
 void CMainFrame::OnStaticMeasurement() {
-    if (HardwareIsAvailable())
+    if (HardwareIsAvailable()) {
+        RemindOfZeroCalibration(state_.paths, state_.setup, state_.clock, state_.ui);
         NotYet(state_.ui, kCmdStaticMeasurement);
-    else
+    } else {
         TellNotAvailableYet(state_.ui, "Viewing stored static measurements");
+    }
 }
 
 void CMainFrame::OnSetUp() {

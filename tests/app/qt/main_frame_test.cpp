@@ -229,8 +229,12 @@ TEST(MainFrameHardwareTest, TheSelectedPathOfTheRigMakesTheHardwareAvailable) {
         state.settings.HardwareType = type;
         frame.RunCommand(kCmdCalibration);
         EXPECT_EQ(ui.shown.back().texts, Texts{"\"Calibration\" is not available yet."}) << type;
+        ui.shown.clear();
         frame.RunCommand(kCmdStaticMeasurement);
-        EXPECT_EQ(ui.shown.back().texts, Texts{"\"Static Measurement\" is not available yet."});
+        // Never zero calibrated: the reminder first.
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[0].id, 245);
+        EXPECT_EQ(ui.shown[1].texts, Texts{"\"Static Measurement\" is not available yet."});
     }
     EXPECT_EQ(ui.Last(kHardwareNotDetectedDialogId), nullptr);
 }
