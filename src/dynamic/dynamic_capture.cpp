@@ -1,5 +1,6 @@
 #include "dynamic/dynamic_capture.h"
 
+#include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/sensor_check.h"
 #include "acquisition/sensor_fault_dlg.h"
 #include "calibration/adapt_datums.h"
@@ -61,6 +62,14 @@ bool DynamicCapture::Stop(CaptureEnd why) {
     return false;
 }
 
+// A board that stops delivering mid-run ends the capture with what was kept,
+// and the user is told why.
+bool DynamicCapture::Stalled() {
+    Stop(CaptureEnd::Stalled);
+    ShowHardwareNotDetected(ctx_.ui);
+    return false;
+}
+
 bool DynamicCapture::FindStroke(Found& found) {
     return usb_ ? FindUsbStroke(found) : FindCardStroke(found);
 }
@@ -75,7 +84,7 @@ bool DynamicCapture::FindUsbStroke(Found& found) {
         const std::int64_t waitFrom = ctx_.clock.Milliseconds();
         while (status.curCount == lastCount_) {
             if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);
-            if (ctx_.clock.Milliseconds() - waitFrom > kStallMilliseconds) return Stop(CaptureEnd::Stalled);
+            if (ctx_.clock.Milliseconds() - waitFrom > kStallMilliseconds) return Stalled();
             status = usb_->Poll();
         }
         lastCount_ = status.curCount;
@@ -104,7 +113,7 @@ bool DynamicCapture::FindCardStroke(Found& found) {
             if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);
             // Before the first stroke the machine may simply not be running yet.
             if (!state.FirstStroke && ctx_.clock.Milliseconds() - waitFrom > kStallMilliseconds)
-                return Stop(CaptureEnd::Stalled);
+                return Stalled();
             ctx_.clock.Sleep(5);
         }
         const std::span<const std::uint16_t> block = card_->ReadBlock();

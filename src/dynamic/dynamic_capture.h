@@ -64,6 +64,7 @@ private:
     bool FindUsbStroke(Found& found);
     bool FindCardStroke(Found& found);
     bool Stop(CaptureEnd why);
+    bool Stalled();
     bool PlaceStroke(const Found& found, WindowPositions& at);
     bool SensorFault(const SignalView& view, int scan);
     void Convert(const SignalView& view, const WindowPositions& at, const StrokeSlot& out) const;

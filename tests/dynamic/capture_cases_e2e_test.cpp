@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/sensor_fault_dlg.h"
 #include "measurement_fixture.h"
 
@@ -85,6 +86,7 @@ TEST_P(EachPath, StalledBoardKeepsTheStrokesSoFar) {
     test::MeasurementRig m(hw, GetParam(), true);
     const MeasureOutcome out = m.Run(1, 0, 60);
     EXPECT_EQ(out.end, CaptureEnd::Stalled);
+    EXPECT_NE(m.ui.Last(kHardwareNotDetectedDialogId), nullptr);
     EXPECT_GT(out.strokesCaptured, 3);
     EXPECT_EQ(m.Record().StrokeCount, out.strokeCount);
     EXPECT_GT(m.Record().StrokeCount, 6);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dynamic/capture_loop.h"
 #include "dynamic/position_recognition.h"
 #include "dynamic/trigger_position.h"
 #include "dynamic/window_fractions.h"
@@ -112,6 +113,20 @@ TEST(PositionRecognition, NearestRatioWithFallback) {
     s.Positions[0].RecognitionRatio = 0.3f;
     s.Positions[0].Enabled = 1;
     EXPECT_EQ(RecognisePosition(s, false, 0.0f), 0);
+}
+
+TEST(AutoStop, CountsFromTheFirstStroke) {
+    Settings settings;
+    settings.AutoStop = 1;
+    settings.AutoStopSeconds = 30;
+    StrokeStore store;
+    EXPECT_FALSE(AutoStopDue(settings, store, 90'000)) << "no stroke yet";
+    store.FirstReceived = true;
+    store.RunStart = 10'000;
+    EXPECT_FALSE(AutoStopDue(settings, store, 40'999));
+    EXPECT_TRUE(AutoStopDue(settings, store, 41'000));
+    settings.AutoStop = 0;
+    EXPECT_FALSE(AutoStopDue(settings, store, 90'000));
 }
 
 }  // namespace
