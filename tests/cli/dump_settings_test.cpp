@@ -26,6 +26,11 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
     setup.Markers[0].Angle = 180;
     SetText(setup.Markers[0].Text, "DOME \"A\"");
     setup.Positions[1].RecognitionRatio = 0.3f;
+    // An older file's text in a Windows code page next to text in UTF-8: the
+    // output stays valid UTF-8.
+    SetupFile oldText = setup;
+    SetText(oldText.GaugeRingName, "Ring \xB0 2");
+    SetText(oldText.Markers[0].Text, "5 \xC2\xB5m, cut \xE2\x82");
 
     struct Case {
         const char* file;
@@ -51,6 +56,9 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
           "\"ReturnEnd\":289,\"ZoneFrom\":70,\"ZoneTo\":290},{\"Name\":\"3rd IRON\"",
           "\"RecognitionRatio\":0.3,",
           "\"MarkerCount\":1,\"Markers\":[{\"Angle\":180,\"Text\":\"DOME \\\"A\\\"\"}]}\n"}},
+        {"Old.stp", EncodeSetup(oldText),
+         {"\"GaugeRingName\":\"Ring \\u00b0 2\",",
+          "\"Markers\":[{\"Angle\":180,\"Text\":\"5 \xC2\xB5m, cut \\u00e2\\u0082\"}]"}},
         {"Default Punch.CAL", EncodeGain(0.159f), {"{\"gain\":0.159}\n"}},
         {"datum.inf", EncodeDatum(0.25, -1.0 / 3, 2, 1),
          {"{\"horizontalDatum\":0.25,\"verticalDatum\":-0.3333333333333333,"
