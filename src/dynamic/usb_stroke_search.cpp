@@ -83,24 +83,20 @@ void UsbStrokeSearch::Walk(bool covered) {
         latestExit_ = EdgeAt(at);
     }
 
-    bool entryFound = false;
-    Edge entry;
+    std::optional<Edge> entry;
     if (auto o = FindEntry(at, fresh)) {
         at = *o;
-        entryFound = true;
+        entry = EdgeAt(at);
     } else if (at < fresh && prevState_ == Presence::Uncovered) {
         at = fresh;
-        entryFound = true;
+        entry = EdgeAt(at);
     } else if (prevState_ == Presence::Unknown && at < fresh && !CoveredAt(newest_)) {
-        // First poll of the scan with ring scan 0 uncovered: the entry is
+        // First poll of the scan with ring scan 0 uncovered: the entry lies
         // somewhere after index 0.
-        entry = Edge{0, 0, true, true};
         at = fresh;
-        if (covered && latestEntry_.valid) olderEntry_ = latestEntry_;
-        latestEntry_ = entry;
-        return;
+        entry = Edge{0, 0, true, true};
     }
-    if (!entryFound) {
+    if (!entry) {
         if (exitFound && !latestEntry_.valid) {
             olderExit_ = latestExit_;
             latestExit_ = Edge{};
@@ -108,7 +104,7 @@ void UsbStrokeSearch::Walk(bool covered) {
         return;
     }
     if (covered && latestEntry_.valid) olderEntry_ = latestEntry_;
-    latestEntry_ = EdgeAt(at);
+    latestEntry_ = *entry;
     if (at >= fresh) return;
 
     if (auto o = FindCovered(at, 400, fresh)) {
