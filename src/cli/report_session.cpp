@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "analysis/stroke_statistics.h"
 #include "app/units_file.h"
 #include "cli/cli_root.h"
+#include "display/view_drawing.h"
+#include "display/view_input.h"
+#include "platform/recording_dc.h"
 
 namespace qv::cli {
 
@@ -21,19 +23,13 @@ void Open(ReportSession& s, int side, const std::string& path) {
     if (s.state.document.records[side].IsEmpty()) throw UsageError("\"" + path + "\" holds no measurement");
 }
 
-// As the main window's drawing leaves them: the dome scale and worst stroke
-// of each record drawn, and the bodymaker type its labels were drawn for.
-void DrawnFigures(AppState& state, bool split) {
-    const CQuorvDoc& doc = state.document;
-    GraphState& g = state.graphs;
-    g.WorstStrokeDome = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-        if (!split && side != doc.state.ActiveSide) continue;
-        const MeasurementRecord& r = doc.records[side];
-        if (const auto scale = DomeScale(r)) g.DomeScale[side] = *scale;
-        g.WorstStrokeDome[side] = WorstStrokeDome(r, g.DomeScale[side]);
-    }
-    g.BodymakerTypeShown = split ? doc.records[0].BodymakerType : doc.ActiveRecord().BodymakerType;
+// The main window draws what was opened before the report is asked for; its
+// drawing leaves the dome scale, the worst-stroke figures and the bodymaker
+// type of its labels.
+void DrawMainView(AppState& state) {
+    RecordingDc dc;
+    OnDraw(dc, MakeViewPaint(DrawAreaOf(state.geometry), state.settings, false), ViewInputOf(state.document),
+           state.graphs);
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args) {
         if (args.Positional().size() > 1) throw UsageError("one FILE.dat, or --left and --right");
         Open(*s, 0, path);
     }
-    DrawnFigures(s->state, split);
+    DrawMainView(s->state);
     return s;
 }
 
