@@ -16,8 +16,8 @@
 #include "dynamic/capture_loop.h"
 #include "dynamic/headless_measurement.h"
 #include "hardware/bodymaker_simulator.h"
-#include "hardware/hardware_rig.h"
 #include "hardware/digitise.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 
 namespace {
@@ -38,17 +38,21 @@ std::vector<std::uint16_t> Signal(bool card) {
     std::vector<std::uint16_t> s(n);
     for (std::size_t i = 0; i < n; ++i) {
         const int channel = static_cast<int>(i % 4);
-        const double v = machine.ChannelVolts(channel, static_cast<std::int64_t>(i) * 1'000'000'000 / kRate);
-        s[i] = card ? static_cast<std::uint16_t>(qv::PcCardCount(v) | channel << 12) : qv::UsbCount(v);
+        const double v =
+            machine.ChannelVolts(channel, static_cast<std::int64_t>(i) * 1'000'000'000 / kRate);
+        s[i] =
+            card ? static_cast<std::uint16_t>(qv::PcCardCount(v) | channel << 12) : qv::UsbCount(v);
     }
     return s;
 }
 
-std::int64_t SamplesBy(qv::VirtualClock& clock) { return clock.Now() * kRate / 1'000'000; }
+std::int64_t SamplesBy(qv::VirtualClock& clock) {
+    return clock.Now() * kRate / 1'000'000;
+}
 
 // The continuous scan, replayed into a ring as the virtual clock passes.
 class UsbReplay final : public qv::UsbRingSource {
-public:
+  public:
     UsbReplay(const std::vector<std::uint16_t>& signal, qv::VirtualClock& clock)
         : signal_(signal), clock_(clock), ring_(qv::kUsbRingSamples) {}
     bool Start() override {
@@ -57,18 +61,20 @@ public:
         return true;
     }
     qv::UsbScanStatus Poll() override {
-        const std::int64_t have = std::min<std::int64_t>(
-            (SamplesBy(clock_) - start_) / 32 * 32, static_cast<std::int64_t>(signal_.size()));
+        const std::int64_t have = std::min<std::int64_t>((SamplesBy(clock_) - start_) / 32 * 32,
+                                                         static_cast<std::int64_t>(signal_.size()));
         for (; written_ < have; ++written_)
-            ring_[static_cast<std::size_t>(written_ % qv::kUsbRingSamples)] = signal_[static_cast<std::size_t>(written_)];
+            ring_[static_cast<std::size_t>(written_ % qv::kUsbRingSamples)] =
+                signal_[static_cast<std::size_t>(written_)];
         if (have == 0) return {};
-        return {static_cast<std::int32_t>(have), static_cast<std::int32_t>((have - 1) % qv::kUsbRingSamples)};
+        return {static_cast<std::int32_t>(have),
+                static_cast<std::int32_t>((have - 1) % qv::kUsbRingSamples)};
     }
     std::span<const std::uint16_t> Ring() const override { return ring_; }
     void Stop() override {}
     double CountToVolts(std::uint16_t c) override { return (c - 32768) * 10.0 / 32768; }
 
-private:
+  private:
     const std::vector<std::uint16_t>& signal_;
     qv::VirtualClock& clock_;
     std::vector<std::uint16_t> ring_;
@@ -78,7 +84,7 @@ private:
 // Triggered blocks cut from the signal: the block starts `position` words
 // before ch0 crosses the trigger level after arming.
 class CardReplay final : public qv::CardBlockSource {
-public:
+  public:
     CardReplay(const std::vector<std::uint16_t>& signal, qv::VirtualClock& clock)
         : signal_(signal), clock_(clock), level_(qv::PcCardCount(9.5) >> 4 << 4) {}
     void Arm(int position) override {
@@ -96,7 +102,7 @@ public:
     }
     void Stop() override { armed_ = false; }
 
-private:
+  private:
     const std::vector<std::uint16_t>& signal_;
     qv::VirtualClock& clock_;
     std::uint16_t level_;
@@ -121,7 +127,9 @@ void CaptureReplayed(benchmark::State& state, bool card) {
         qv::GaugeCalibration calibration;
         Replay replay(signal, clock);
         qv::StrokeStore store;
-        auto stop = [&] { return clock.Now() >= static_cast<std::int64_t>((kSignalSeconds - 0.5) * 1e6); };
+        auto stop = [&] {
+            return clock.Now() >= static_cast<std::int64_t>((kSignalSeconds - 0.5) * 1e6);
+        };
         qv::DynamicCapture capture({setup, calibration, settings, clock, ui, stop}, replay);
         int kept = 0;
         qv::RunCaptureLoop(capture, store, setup, settings, clock, 0, stop,
@@ -133,10 +141,14 @@ void CaptureReplayed(benchmark::State& state, bool card) {
     state.counters["strokes"] = benchmark::Counter(strokes, benchmark::Counter::kAvgIterations);
 }
 
-void BM_CaptureUsb(benchmark::State& state) { CaptureReplayed<UsbReplay>(state, false); }
+void BM_CaptureUsb(benchmark::State& state) {
+    CaptureReplayed<UsbReplay>(state, false);
+}
 BENCHMARK(BM_CaptureUsb)->Unit(benchmark::kMillisecond);
 
-void BM_CapturePcCard(benchmark::State& state) { CaptureReplayed<CardReplay>(state, true); }
+void BM_CapturePcCard(benchmark::State& state) {
+    CaptureReplayed<CardReplay>(state, true);
+}
 BENCHMARK(BM_CapturePcCard)->Unit(benchmark::kMillisecond);
 
 // The whole measurement, simulator included: the command's checks, the

@@ -19,9 +19,12 @@ namespace {
 
 const char* EndText(CaptureEnd end) {
     switch (end) {
-        case CaptureEnd::SensorFault: return " (sensor fault)";
-        case CaptureEnd::Stalled: return " (the hardware stopped delivering)";
-        default: return "";
+        case CaptureEnd::SensorFault:
+            return " (sensor fault)";
+        case CaptureEnd::Stalled:
+            return " (the hardware stopped delivering)";
+        default:
+            return "";
     }
 }
 
@@ -31,7 +34,8 @@ int RunMeasure(const Args& args) {
     std::set<std::string> valued = kMeasureOptions;
     valued.insert({"strokes", "seconds", "out"});
     const CliArgs parsed(args, valued, {"real-time"});
-    if (!parsed.Positional().empty()) throw UsageError("measure takes no file; the record goes to --out");
+    if (!parsed.Positional().empty())
+        throw UsageError("measure takes no file; the record goes to --out");
     const auto out = parsed.Option("out");
     if (!out) throw UsageError("--out FILE.dat is required");
     MeasureRequest request;
@@ -43,9 +47,11 @@ int RunMeasure(const Args& args) {
         } catch (const std::exception&) {
             throw UsageError("--seconds takes a number");
         }
-        if (!(request.seconds > 0 && request.seconds <= 86400)) throw UsageError("--seconds takes 0 to 86400");
+        if (!(request.seconds > 0 && request.seconds <= 86400))
+            throw UsageError("--seconds takes 0 to 86400");
     }
-    if ((request.strokes > 0) == (request.seconds > 0)) throw UsageError("give one of --strokes N and --seconds S");
+    if ((request.strokes > 0) == (request.seconds > 0))
+        throw UsageError("give one of --strokes N and --seconds S");
     // A machine that never shows a stroke must not keep the tool waiting.
     if (request.strokes > 0) request.timeoutSeconds = 30.0 + 5.0 * request.strokes;
 
@@ -55,14 +61,16 @@ int RunMeasure(const Args& args) {
     if (!outcome.refused.empty()) throw std::runtime_error(outcome.refused);
     if (outcome.strokeCount <= 0)
         throw std::runtime_error(std::string("no stroke was captured") + EndText(outcome.end));
-    if (!app.document.OnSaveDocument(*out)) throw std::runtime_error("cannot write \"" + *out + "\"");
+    if (!app.document.OnSaveDocument(*out))
+        throw std::runtime_error("cannot write \"" + *out + "\"");
 
     const MeasurementRecord& r = app.document.records[0];
     const long seconds = static_cast<long>(outcome.runMs / 1000);
     char line[200];
-    std::snprintf(line, sizeof line, "%d strokes kept, %d cpm, run time %ld:%02ld, position %d \"%s\"%s",
-                  r.StrokeCount / 2, r.SpeedCpm, seconds / 60, seconds % 60, r.GaugePositionIndex + 1,
-                  TextOf(r.GaugePositionName).c_str(), EndText(outcome.end));
+    std::snprintf(
+        line, sizeof line, "%d strokes kept, %d cpm, run time %ld:%02ld, position %d \"%s\"%s",
+        r.StrokeCount / 2, r.SpeedCpm, seconds / 60, seconds % 60, r.GaugePositionIndex + 1,
+        TextOf(r.GaugePositionName).c_str(), EndText(outcome.end));
     std::cout << line << '\n';
     return 0;
 }

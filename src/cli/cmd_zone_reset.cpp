@@ -22,7 +22,8 @@ int RunZoneReset(const Args& args) {
     AppState& app = *session->state;
 
     SetupFile edited = app.setup;
-    if (!ResetMeasurementZone(app, position, edited)) throw std::runtime_error("'Measurement Zone' was not reset.");
+    if (!ResetMeasurementZone(app, position, edited))
+        throw std::runtime_error("'Measurement Zone' was not reset.");
     const GaugePosition& p = edited.Positions[position];
     JsonWriter json(std::cout);
     json.BeginObject();

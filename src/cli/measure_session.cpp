@@ -11,7 +11,8 @@ namespace qv::cli {
 
 std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool realTime) {
     const auto hardware = args.Option("hardware");
-    if (hardware && *hardware != "usb" && *hardware != "pccard") throw UsageError("--hardware takes usb or pccard");
+    if (hardware && *hardware != "usb" && *hardware != "pccard")
+        throw UsageError("--hardware takes usb or pccard");
     CliPaths where = CliPathsOf(args);
 
     auto session = std::make_unique<MeasureSession>();
@@ -22,7 +23,8 @@ std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool rea
     session->state = std::make_unique<AppState>(where.paths, *session->clock, session->ui);
     AppState& app = *session->state;
     app.settings.SiteProfile = where.siteProfile;
-    if (const FileResult made = CreateInstallationFolders(app.paths); !made) throw std::runtime_error(made.error);
+    if (const FileResult made = CreateInstallationFolders(app.paths); !made)
+        throw std::runtime_error(made.error);
     LoadUnits(app.paths, app.settings);
     LoadSetupAtStart(app);
     if (hardware) app.settings.HardwareType = *hardware == "usb" ? 1 : 0;

@@ -13,7 +13,9 @@ UsbScanStatus UsbScanSource::Poll() {
     return {s.CurCount, s.CurIndex};
 }
 
-void UsbScanSource::Stop() { StopDynamicScan(acq_, board_); }
+void UsbScanSource::Stop() {
+    StopDynamicScan(acq_, board_);
+}
 
 double UsbScanSource::CountToVolts(std::uint16_t count) {
     float volts = 0.0f;
@@ -23,7 +25,8 @@ double UsbScanSource::CountToVolts(std::uint16_t count) {
 
 std::span<const std::uint16_t> CardBlockReader::ReadBlock() {
     std::vector<std::uint16_t>& buffer = acq_.BlockBuffer;
-    if (buffer.size() < static_cast<std::size_t>(kDynamicBlockWords)) buffer.assign(kDynamicBlockWords, 0);
+    if (buffer.size() < static_cast<std::size_t>(kDynamicBlockWords))
+        buffer.assign(kDynamicBlockWords, 0);
     acq_.card->ReadBlock(buffer);
     return {buffer.data(), static_cast<std::size_t>(kDynamicBlockWords)};
 }

@@ -12,10 +12,14 @@
 namespace qv {
 
 class UsbScanSource final : public UsbRingSource {
-public:
-    UsbScanSource(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber, bool fastBodymaker,
-                  std::function<bool()> pumpAndCheckStop)
-        : acq_(acquisition), clock_(clock), ui_(ui), board_(boardNumber), fast_(fastBodymaker),
+  public:
+    UsbScanSource(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber,
+                  bool fastBodymaker, std::function<bool()> pumpAndCheckStop)
+        : acq_(acquisition),
+          clock_(clock),
+          ui_(ui),
+          board_(boardNumber),
+          fast_(fastBodymaker),
           pump_(std::move(pumpAndCheckStop)) {}
 
     bool Start() override;
@@ -24,7 +28,7 @@ public:
     void Stop() override;
     double CountToVolts(std::uint16_t count) override;
 
-private:
+  private:
     AcquisitionState& acq_;
     Clock& clock_;
     Ui& ui_;
@@ -35,7 +39,7 @@ private:
 
 // Needs the card created for triggered blocks and its block buffer allocated.
 class CardBlockReader final : public CardBlockSource {
-public:
+  public:
     explicit CardBlockReader(AcquisitionState& acquisition) : acq_(acquisition) {}
 
     void Arm(int triggerPosition) override { acq_.card->Arm(triggerPosition); }
@@ -43,7 +47,7 @@ public:
     std::span<const std::uint16_t> ReadBlock() override;
     void Stop() override { acq_.card->Stop(); }
 
-private:
+  private:
     AcquisitionState& acq_;
 };
 

@@ -11,7 +11,7 @@
 namespace qv {
 
 class UsbRingSource {
-public:
+  public:
     virtual ~UsbRingSource() = default;
     // Starts the continuous scan into the ring (stopping any scan first) and
     // waits for its first samples; false when none came or a stop was asked.
@@ -24,7 +24,7 @@ public:
 };
 
 class CardBlockSource {
-public:
+  public:
     virtual ~CardBlockSource() = default;
     // Starts the next block with `triggerPosition` words before the trigger point.
     virtual void Arm(int triggerPosition) = 0;

@@ -29,5 +29,4 @@ struct CaptureState {
     int NextTriggerPosition = 0;
 };
 
-
 }  // namespace qv

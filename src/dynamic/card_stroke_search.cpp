@@ -13,7 +13,7 @@ constexpr int kCoarseStep = 32;
 constexpr int kGapSpan = 400;  // special capture: gaps shorter than this lie inside a zone
 
 class BlockSearch {
-public:
+  public:
     BlockSearch(std::span<const std::uint16_t> block, const PresenceThresholds& t, bool special)
         : b_(block), t_(t), special_(special), size_(static_cast<int>(block.size())) {}
 
@@ -83,7 +83,7 @@ public:
         return RefineEdge(*coarse, true);
     }
 
-private:
+  private:
     std::span<const std::uint16_t> b_;
     const PresenceThresholds& t_;
     bool special_;

@@ -140,7 +140,8 @@ void ComputeDomeStation(MeasurementRecord& rec, const SetupFile& setup, bool rec
         rec.DomeStationMisalignment[0] = rec.DomeStationMisalignment[2] = kDomeNotAvailable;
         return;
     }
-    const PointAngles angle{rec.DomingWindowStart, (rec.DomingWindowEnd - rec.DomingWindowStart) / 31.0};
+    const PointAngles angle{rec.DomingWindowStart,
+                            (rec.DomingWindowEnd - rec.DomingWindowStart) / 31.0};
 
     const int half = rec.StrokeCount / 2;
     const int counts[2] = {std::min(5, half), std::clamp(half - 5, 0, 5)};
@@ -164,7 +165,8 @@ void ComputeDomeStation(MeasurementRecord& rec, const SetupFile& setup, bool rec
             rec.BeforeDomerMean[2 * b + e] = n ? static_cast<float>(before[e] / n) : 0.0f;
             rec.InDomerMean[2 * b + e] = n ? static_cast<float>(in[e] / n) : 0.0f;
             rec.DomeStationMisalignment[2 * b + e] = static_cast<float>(
-                (static_cast<double>(rec.BeforeDomerMean[2 * b + e]) - rec.InDomerMean[2 * b + e]) * k);
+                (static_cast<double>(rec.BeforeDomerMean[2 * b + e]) - rec.InDomerMean[2 * b + e]) *
+                k);
         }
         const std::int16_t figure = n ? static_cast<std::int16_t>(spread / n * k * 0.5 + 0.5) : 0;
         (b == 0 ? rec.DomeStationFigure1 : rec.DomeStationFigure2) = figure;

@@ -128,7 +128,8 @@ bool DynamicCapture::FindCardStroke(Found& found) {
         if (!s) {
             state.TriggerPosition = state.NextTriggerPosition;
             state.NextTriggerPosition = RejectedTriggerPosition(special);
-            if (state.FirstStroke && !armedAhead_) state.TriggerPosition = state.NextTriggerPosition;
+            if (state.FirstStroke && !armedAhead_)
+                state.TriggerPosition = state.NextTriggerPosition;
             continue;
         }
         state.ZoneLength = s->exit - s->entry;
@@ -137,10 +138,9 @@ bool DynamicCapture::FindCardStroke(Found& found) {
 
         const GaugePosition& widthOf = setup.Positions[setup.AutoTrigger ? 1 : positionIndex_];
         state.TriggerPosition = state.NextTriggerPosition;
-        state.NextTriggerPosition = NextTriggerPosition({special, state.FirstStroke, s->periodKnown,
-                                                         s->period, state.ZoneLength,
-                                                         widthOf.ZoneTo - widthOf.ZoneFrom,
-                                                         state.TriggerPosition});
+        state.NextTriggerPosition = NextTriggerPosition(
+            {special, state.FirstStroke, s->periodKnown, s->period, state.ZoneLength,
+             widthOf.ZoneTo - widthOf.ZoneFrom, state.TriggerPosition});
         if (state.FirstStroke) {
             state.TriggerPosition = state.NextTriggerPosition;
             card_->Arm(state.TriggerPosition);
@@ -183,8 +183,10 @@ bool DynamicCapture::SensorFault(const SignalView& view, int scan) {
     return SensorFaultTest(volts);
 }
 
-void DynamicCapture::Convert(const SignalView& v, const WindowPositions& at, const StrokeSlot& out) const {
-    auto window = [&](WindowEnd start, WindowEnd end, GaugeTarget target, std::span<Alignment> points) {
+void DynamicCapture::Convert(const SignalView& v, const WindowPositions& at,
+                             const StrokeSlot& out) const {
+    auto window = [&](WindowEnd start, WindowEnd end, GaugeTarget target,
+                      std::span<Alignment> points) {
         ResampleWindow(v.samples, v.Wrap(at[start]), v.Wrap(at[end]), target, conversion_, points);
     };
     window(kForwardStart, kForwardEnd, GaugeTarget::PunchSleeve, *out.forward);

@@ -37,7 +37,7 @@ enum class CaptureEnd { None, Stopped, SensorFault, Stalled };
 inline constexpr std::int64_t kStallMilliseconds = 5000;
 
 class DynamicCapture {
-public:
+  public:
     DynamicCapture(CaptureContext context, UsbRingSource& usb);
     DynamicCapture(CaptureContext context, CardBlockSource& card);
 
@@ -54,7 +54,7 @@ public:
     CaptureState state;
     CaptureEnd End() const { return end_; }
 
-private:
+  private:
     struct Found {
         SignalView view;
         Zone zone;

@@ -59,7 +59,8 @@ void FillRecord(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
     r.DomeMeasurementDisabled = setup.DomeMeasurementDisabled;
     r.FormatVersion = 237;
     r.LocationLength = 0;
-    r.MarkerCount = static_cast<std::int16_t>(std::clamp<int>(setup.MarkerCount, 0, kRecordMarkers));
+    r.MarkerCount =
+        static_cast<std::int16_t>(std::clamp<int>(setup.MarkerCount, 0, kRecordMarkers));
     for (int m = 0; m < r.MarkerCount; ++m) {
         r.MarkerAngle[m] = setup.Markers[m].Angle;
         SetText(r.MarkerText[m], TextOf(setup.Markers[m].Text));

@@ -18,7 +18,8 @@ std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
     if (s.HardwareType == 1) {
         available = CheckUsbHardware(acq, app.ui, s.BoardNumber, s.FastBodymaker != 0, true);
     } else {
-        if (!acq.CardPresent) ProbeCard(acq, app.clock, s.FastBodymaker != 0, app.setup.InRangeVolts);
+        if (!acq.CardPresent)
+            ProbeCard(acq, app.clock, s.FastBodymaker != 0, app.setup.InRangeVolts);
         available = acq.CardIdentified;
     }
     if (!available) {
@@ -72,9 +73,10 @@ MeasureOutcome MeasureDynamic(AppState& app, const MeasureRequest& request) {
         if (request.seconds > 0 && elapsed >= request.seconds) return true;
         return request.timeoutSeconds > 0 && elapsed >= request.timeoutSeconds;
     };
-    const CaptureContext context{app.setup, app.calibration, app.settings, app.clock, app.ui, pumpAndCheckStop};
-    UsbScanSource usb(app.acquisition, app.clock, app.ui, app.settings.BoardNumber, app.settings.FastBodymaker != 0,
-                      pumpAndCheckStop);
+    const CaptureContext context{app.setup, app.calibration, app.settings,
+                                 app.clock, app.ui,          pumpAndCheckStop};
+    UsbScanSource usb(app.acquisition, app.clock, app.ui, app.settings.BoardNumber,
+                      app.settings.FastBodymaker != 0, pumpAndCheckStop);
     CardBlockReader card(app.acquisition);
     std::optional<DynamicCapture> capture;
     if (app.settings.HardwareType == 1)
@@ -83,8 +85,9 @@ MeasureOutcome MeasureDynamic(AppState& app, const MeasureRequest& request) {
         capture.emplace(context, card);
 
     const int position = app.setup.AutoTrigger ? 0 : request.positionIndex;
-    out.strokeCount = RunCaptureLoop(*capture, store, app.setup, app.settings, app.clock, position,
-                                     pumpAndCheckStop, [&](const AcceptedStroke&) { ++out.strokesCaptured; });
+    out.strokeCount =
+        RunCaptureLoop(*capture, store, app.setup, app.settings, app.clock, position,
+                       pumpAndCheckStop, [&](const AcceptedStroke&) { ++out.strokesCaptured; });
     out.end = capture->End();
     out.runMs = app.clock.Milliseconds() - armedMs;
     FillRecord(app.document, store, capture->state, app.setup, out.strokeCount, app.clock);

@@ -12,9 +12,9 @@
 namespace qv {
 
 struct MeasureRequest {
-    int positionIndex = 0;    // the gauge position of Manual capture (0 or 1)
-    int strokes = 0;          // stop after this many strokes (0: no limit)
-    double seconds = 0.0;     // stop this long after arming (0: no limit)
+    int positionIndex = 0;        // the gauge position of Manual capture (0 or 1)
+    int strokes = 0;              // stop after this many strokes (0: no limit)
+    double seconds = 0.0;         // stop this long after arming (0: no limit)
     double timeoutSeconds = 0.0;  // give up this long after arming (0: never)
 };
 
@@ -23,7 +23,7 @@ struct MeasureOutcome {
     int strokesCaptured = 0;  // strokes returned by the capture
     int strokeCount = 0;      // the record's StrokeCount (two per kept stroke)
     CaptureEnd end = CaptureEnd::None;
-    std::int64_t runMs = 0;   // arming to the end of the loop
+    std::int64_t runMs = 0;  // arming to the end of the loop
 };
 
 // The checks of the "Dynamic Measurement" command that need no answer from

@@ -16,7 +16,8 @@ FixedDialog RecalcDomeDialog() {
         "sudden change in alignment reading that occurs as the punch strikes the dome station. ",
         "The 'IN DOMER' position should be centalised over the relatively stable region where the "
         "punch is held in the dome station.",
-        "For Ragsdale bodymakers, the 'Compensation factor' can be set between 1.0 and 2.0. This can "
+        "For Ragsdale bodymakers, the 'Compensation factor' can be set between 1.0 and 2.0. This "
+        "can "
         "be used to increase the sensitivity of the measurement if it consistently under measures "
         "the dome station misalignment.",
         "Note, to keep the recalculated values, the data file will need to be saved.",

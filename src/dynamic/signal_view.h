@@ -44,7 +44,9 @@ struct SignalView {
         return {static_cast<std::uint16_t>(Value(s)), static_cast<std::uint16_t>(Value(s + 1)),
                 static_cast<std::uint16_t>(Value(s + 2)), static_cast<std::uint16_t>(Value(s + 3))};
     }
-    bool Covered(int scan, const PresenceThresholds& t) const { return IsCovered(Scan(scan), format, t); }
+    bool Covered(int scan, const PresenceThresholds& t) const {
+        return IsCovered(Scan(scan), format, t);
+    }
 };
 
 // The level bands of the window search, in counts of the path: 0.2 V below

@@ -22,6 +22,8 @@ struct SpeedRing {
 };
 
 // 50 µs at 20000 samples per second, 125 µs at 8000.
-inline int MicrosPerSample(int fastBodymaker) { return fastBodymaker ? 50 : 125; }
+inline int MicrosPerSample(int fastBodymaker) {
+    return fastBodymaker ? 50 : 125;
+}
 
 }  // namespace qv

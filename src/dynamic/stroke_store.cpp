@@ -16,11 +16,13 @@ AcceptedStroke AcceptStroke(StrokeStore& s, CaptureState& c, const SetupFile& se
     const int micros = MicrosPerSample(fastBodymaker);
     if (c.FirstStroke) {
         s.RunStart = nowMs;
-        if (autoCapture) s.GaugePositionIndex = RecognisePosition(setup, c.DomingCaptured, c.PositionRatio);
+        if (autoCapture)
+            s.GaugePositionIndex = RecognisePosition(setup, c.DomingCaptured, c.PositionRatio);
         c.FirstStroke = false;
         s.FirstReceived = true;
     } else if (s.Phase == 0 && s.Slot == 1) {
-        if (autoCapture) s.GaugePositionIndex = RecognisePosition(setup, c.DomingCaptured, c.PositionRatio);
+        if (autoCapture)
+            s.GaugePositionIndex = RecognisePosition(setup, c.DomingCaptured, c.PositionRatio);
         if (c.PeriodKnown) s.Speed.Add(c.StrokePeriod, micros);
         c.AutoWindows = false;
         c.LevelsLearned = true;
@@ -29,7 +31,8 @@ AcceptedStroke AcceptStroke(StrokeStore& s, CaptureState& c, const SetupFile& se
         if (c.PeriodKnown) s.Speed.Add(c.StrokePeriod, micros);
     } else if (s.Phase != 0 || s.Slot >= 3) {
         s.Speed.Add(c.StrokePeriod, micros);
-        if (s.StartSpeed == 0 && s.Phase != 0) s.StartSpeed = static_cast<std::int16_t>(s.Speed.Average());
+        if (s.StartSpeed == 0 && s.Phase != 0)
+            s.StartSpeed = static_cast<std::int16_t>(s.Speed.Average());
         shown.showSpeed = true;
     }
     s.RunNow = nowMs;
@@ -37,7 +40,8 @@ AcceptedStroke AcceptStroke(StrokeStore& s, CaptureState& c, const SetupFile& se
     if (++s.Slot == 5) {
         if (s.Phase == 0) {
             s.Phase = 1;
-            if (s.Speed.next > 0) s.StartSpeed = static_cast<std::int16_t>(s.Speed.sum / s.Speed.next);
+            if (s.Speed.next > 0)
+                s.StartSpeed = static_cast<std::int16_t>(s.Speed.sum / s.Speed.next);
         } else {
             s.Phase = 2;
         }

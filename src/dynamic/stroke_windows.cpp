@@ -9,7 +9,9 @@ namespace qv {
 
 namespace {
 
-int WholeScans(int samples) { return 4 * (samples / 4); }
+int WholeScans(int samples) {
+    return 4 * (samples / 4);
+}
 
 float FractionOf(int position, const Zone& z) {
     return static_cast<float>(position - z.entry) / static_cast<float>(z.length);
@@ -54,8 +56,9 @@ bool FindDoming(const SignalView& v, const Zone& z, const LevelBands& b, Capture
     const float startFraction = FractionOf(start, z);
     const float forwardEnd = s.Fractions[kForwardEnd];
     const float returnStart = s.Fractions[kReturnStart];
-    const int end = z.Exit() - 4 * static_cast<int>((1.0f - returnStart) * static_cast<float>(z.length) *
-                                                     startFraction / (forwardEnd * 4.0f));
+    const int end =
+        z.Exit() - 4 * static_cast<int>((1.0f - returnStart) * static_cast<float>(z.length) *
+                                        startFraction / (forwardEnd * 4.0f));
     at[kDomingStart] = start;
     at[kDomingEnd] = end;
     s.Fractions[kDomingStart] = startFraction;
@@ -117,18 +120,22 @@ bool FindWindowsFromSignal(const SignalView& v, const Zone& z, const SetupFile& 
 WindowPositions PlaceWindows(const Zone& z, const CaptureState& s) {
     WindowPositions at{};
     const int last = s.DomingCaptured ? kDomingEnd : kReturnEnd;
-    for (int e = kForwardStart; e <= last; ++e) at[e] = z.entry + WindowOffset(s.Fractions[e], z.length);
+    for (int e = kForwardStart; e <= last; ++e)
+        at[e] = z.entry + WindowOffset(s.Fractions[e], z.length);
     return at;
 }
 
 std::array<std::uint16_t, 6> LevelsAt(const SignalView& v, const WindowPositions& at) {
     std::array<std::uint16_t, 6> levels{};
-    for (int e = kForwardStart; e <= kReturnEnd; ++e) levels[e] = static_cast<std::uint16_t>(v.PairLevel(at[e]));
-    for (int e = kDomingStart; e <= kDomingEnd; ++e) levels[e] = static_cast<std::uint16_t>(DomeLevel(v, at[e]));
+    for (int e = kForwardStart; e <= kReturnEnd; ++e)
+        levels[e] = static_cast<std::uint16_t>(v.PairLevel(at[e]));
+    for (int e = kDomingStart; e <= kDomingEnd; ++e)
+        levels[e] = static_cast<std::uint16_t>(DomeLevel(v, at[e]));
     return levels;
 }
 
-bool LevelsMatch(const std::array<std::uint16_t, 6>& levels, const CaptureState& s, const LevelBands& b) {
+bool LevelsMatch(const std::array<std::uint16_t, 6>& levels, const CaptureState& s,
+                 const LevelBands& b) {
     const int last = s.DomingCaptured ? kDomingEnd : kReturnEnd;
     for (int e = kForwardStart; e <= last; ++e)
         if (std::abs(int{levels[e]} - int{s.WindowLevels[e]}) > b.levelCheck) return false;

@@ -19,6 +19,8 @@ int NextTriggerPosition(const TriggerInputs& in) {
     return static_cast<int>(position);
 }
 
-int RejectedTriggerPosition(bool special) { return special ? 410 : 32; }
+int RejectedTriggerPosition(bool special) {
+    return special ? 410 : 32;
+}
 
 }  // namespace qv

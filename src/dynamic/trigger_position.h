@@ -8,13 +8,13 @@ inline constexpr int kCardBlockWords = 8192;
 inline constexpr int kFirstTriggerPosition = 6300;
 
 struct TriggerInputs {
-    bool special = false;      // SpecialDataCapture
+    bool special = false;  // SpecialDataCapture
     bool firstStroke = false;
     bool periodKnown = false;
-    int strokePeriod = 0;      // samples
-    int zoneLength = 0;        // samples
-    int zoneWidthDeg = 0;      // of the position the zone is taken to belong to
-    int previous = 0;          // the trigger position the last block used
+    int strokePeriod = 0;  // samples
+    int zoneLength = 0;    // samples
+    int zoneWidthDeg = 0;  // of the position the zone is taken to belong to
+    int previous = 0;      // the trigger position the last block used
 };
 
 // The trigger position for a later block after a stroke was found, clamped

@@ -25,11 +25,14 @@ void UsbStrokeSearch::Reset() {
     prevState_ = Presence::Unknown;
 }
 
-void UsbStrokeSearch::ClearEdges() { latestExit_ = latestEntry_ = olderExit_ = olderEntry_ = Edge{}; }
+void UsbStrokeSearch::ClearEdges() {
+    latestExit_ = latestEntry_ = olderExit_ = olderEntry_ = Edge{};
+}
 
 bool UsbStrokeSearch::CoveredAt(int offset) const {
     const int i = Mod(newest_ - offset);
-    const unsigned mean = (unsigned{ring_[static_cast<std::size_t>(i)]} + ring_[static_cast<std::size_t>(i) + 1]) / 2;
+    const unsigned mean =
+        (unsigned{ring_[static_cast<std::size_t>(i)]} + ring_[static_cast<std::size_t>(i) + 1]) / 2;
     return mean < thresholds_.mean;
 }
 
@@ -155,7 +158,8 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
     if (!latest && !older) return std::nullopt;
     Edge& entry = latest ? latestEntry_ : olderEntry_;
     Edge& exit = latest ? latestExit_ : olderExit_;
-    bool ok = status_.curCount - entry.count <= kMaxEdgeAge && Refine(entry, false) && Refine(exit, true);
+    bool ok =
+        status_.curCount - entry.count <= kMaxEdgeAge && Refine(entry, false) && Refine(exit, true);
     UsbStroke s;
     s.fromLatest = latest;
     if (ok && latest && olderExit_.valid) {
@@ -177,7 +181,8 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
     return s;
 }
 
-std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring, const UsbScanStatus& status) {
+std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring,
+                                               const UsbScanStatus& status) {
     ring_ = ring;
     status_ = status;
     newest_ = NewestScanIndex(status.curIndex);

@@ -28,7 +28,7 @@ struct UsbStroke {
 };
 
 class UsbStrokeSearch {
-public:
+  public:
     enum class Presence { Unknown, Covered, Uncovered };
 
     UsbStrokeSearch(const PresenceThresholds& thresholds, bool specialCapture)
@@ -45,7 +45,7 @@ public:
     // The stroke returned by the last Poll was dropped: forget every edge.
     void StrokeDropped() { ClearEdges(); }
 
-private:
+  private:
     struct Edge {
         int index = 0;
         std::int64_t count = 0;

@@ -10,14 +10,15 @@ void Narrow(float& start, float& end, float parts) {
 }
 }  // namespace
 
-WindowAngles RecordWindowAngles(const GaugePosition& p, bool autoCapture,
-                                const WindowFractions& f, bool domingCaptured) {
+WindowAngles RecordWindowAngles(const GaugePosition& p, bool autoCapture, const WindowFractions& f,
+                                bool domingCaptured) {
     WindowAngles a;
     if (autoCapture) {
         const float from = p.ZoneFrom;
         const float width = static_cast<float>(p.ZoneTo - p.ZoneFrom);
         auto angle = [&](WindowEnd e) { return width * f[e] + from; };
-        a = {angle(kForwardStart), angle(kForwardEnd), angle(kReturnStart), angle(kReturnEnd), 0, 0};
+        a = {
+            angle(kForwardStart), angle(kForwardEnd), angle(kReturnStart), angle(kReturnEnd), 0, 0};
         if (domingCaptured) {
             a.DomingStart = angle(kDomingStart);
             a.DomingEnd = angle(kDomingEnd);

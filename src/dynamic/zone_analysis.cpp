@@ -8,12 +8,14 @@ namespace {
 
 // Offsets count back from the newest scan, in samples (4 per scan).
 class Burst {
-public:
+  public:
     Burst(std::span<const ScanSample> scans, RawFormat format, unsigned threshold)
         : scans_(scans), format_(format), threshold_(threshold) {}
 
     int Limit() const { return 4 * static_cast<int>(scans_.size()); }
-    const ScanSample& At(int offset) const { return scans_[scans_.size() - 1 - static_cast<std::size_t>(offset / 4)]; }
+    const ScanSample& At(int offset) const {
+        return scans_[scans_.size() - 1 - static_cast<std::size_t>(offset / 4)];
+    }
     bool Uncovered(int offset) const {
         const ScanSample& s = At(offset);
         return unsigned{s[0]} + s[1] > threshold_;
@@ -40,7 +42,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::span<const ScanSample> scans_;
     RawFormat format_;
     unsigned threshold_;
@@ -56,7 +58,8 @@ std::optional<int> ZoneWidthOf(int zoneLength, int period) {
 }
 
 std::optional<ZoneLearned> AnalyseZoneBurst(std::span<const ScanSample> scans, RawFormat format,
-                                            bool special, const std::function<double(std::uint16_t)>& toVolts) {
+                                            bool special,
+                                            const std::function<double(std::uint16_t)>& toVolts) {
     if (scans.empty()) return std::nullopt;
     // Presence threshold: 0.2 V below the smallest of the four channel maxima.
     std::uint16_t smallest = 0xFFFF;
@@ -83,7 +86,8 @@ std::optional<ZoneLearned> AnalyseZoneBurst(std::span<const ScanSample> scans, R
 
     // The stable ram region, from the middle of the zone towards the entry.
     const int mid = *exit + 4 * (length / 8);
-    const auto [lo, hi, band] = format == RawFormat::Usb ? std::array{33423, 64880, 655} : std::array{82, 4013, 82};
+    const auto [lo, hi, band] =
+        format == RawFormat::Usb ? std::array{33423, 64880, 655} : std::array{82, 4013, 82};
     const int d = std::clamp(burst.Level(mid), lo, hi);
     auto inside = [&](int o) {
         const int level = burst.Level(o);

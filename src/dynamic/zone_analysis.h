@@ -25,7 +25,8 @@ struct ZoneLearned {
 // maximum into volts as the path does. nullopt when no complete stroke, no
 // stable ram region or no plausible zone width is found.
 std::optional<ZoneLearned> AnalyseZoneBurst(std::span<const ScanSample> scans, RawFormat format,
-                                            bool specialCapture, const std::function<double(std::uint16_t)>& toVolts);
+                                            bool specialCapture,
+                                            const std::function<double(std::uint16_t)>& toVolts);
 
 // The zone width from zone length and period: 2 × round(180 × L / T), valid
 // when 62…298.

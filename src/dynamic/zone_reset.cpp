@@ -23,7 +23,8 @@ std::optional<std::vector<std::uint16_t>> UsbBurst(AppState& app) {
     UniversalLibrary& ul = *acq.library;
     std::vector<std::uint16_t> buffer(kZoneBurstSamples);
     std::int32_t rate = UsbScanRate(s.FastBodymaker != 0);
-    if (ul.cbAInScan(s.BoardNumber, 0, 3, kZoneBurstSamples, &rate, kUsbRangeCode, buffer.data(), kCbBackground) != 0)
+    if (ul.cbAInScan(s.BoardNumber, 0, 3, kZoneBurstSamples, &rate, kUsbRangeCode, buffer.data(),
+                     kCbBackground) != 0)
         return std::nullopt;
     const std::int64_t burstMs = kZoneBurstSamples / 4 * 1000 / std::max(rate, 1);
     const std::int64_t deadline = app.clock.Milliseconds() + burstMs + kUsbWaitLimitMs;
@@ -51,21 +52,26 @@ std::optional<std::vector<std::uint16_t>> CardBurst(AppState& app) {
 }  // namespace
 
 FixedDialog ZoneResetDialog(const std::string& positionName) {
-    return FixedDialog{kZoneResetDialogId, "Measurement Zone",
-                       {"The 'Measurement Zone' for ", positionName, "has been reset"}, {"OK"}, 0, 0,
-                       DialogIcon::None};
-}
-
-FixedDialog ZoneNotResetDialog() {
-    return FixedDialog{kZoneNotResetDialogId,
+    return FixedDialog{kZoneResetDialogId,
                        "Measurement Zone",
-                       {"'Measurement Zone' was not reset.\n\nTo do so, place the Gauge Ring in the bodymaker and "
-                        "run it in Continuous mode, not feeding in cups. Run the bodymaker for a few seconds "
-                        "before selecting the <Reset> button"},
+                       {"The 'Measurement Zone' for ", positionName, "has been reset"},
                        {"OK"},
                        0,
                        0,
                        DialogIcon::None};
+}
+
+FixedDialog ZoneNotResetDialog() {
+    return FixedDialog{
+        kZoneNotResetDialogId,
+        "Measurement Zone",
+        {"'Measurement Zone' was not reset.\n\nTo do so, place the Gauge Ring in the bodymaker and "
+         "run it in Continuous mode, not feeding in cups. Run the bodymaker for a few seconds "
+         "before selecting the <Reset> button"},
+        {"OK"},
+        0,
+        0,
+        DialogIcon::None};
 }
 
 std::string ZoneFieldText(int zoneFrom, int zoneTo) {

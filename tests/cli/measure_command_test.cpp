@@ -34,13 +34,16 @@ TEST(MeasureCommandTest, WritesTheFilledRecordAndASummary) {
 
 TEST(MeasureCommandTest, RefusesBadInput) {
     test::TempRoot root;
-    const std::string at = " --root " + Quoted(root.Dir()) + " --out " + Quoted(root.Dir() / "x.dat");
+    const std::string at =
+        " --root " + Quoted(root.Dir()) + " --out " + Quoted(root.Dir() / "x.dat");
     EXPECT_EQ(RunCli("measure" + at).exitCode, 2) << "neither --strokes nor --seconds";
     EXPECT_EQ(RunCli("measure --strokes 3 --seconds 2" + at).exitCode, 2);
     EXPECT_EQ(RunCli("measure --strokes 3 --position 3" + at).exitCode, 2);
     EXPECT_EQ(RunCli("measure --strokes 3 --hardware serial" + at).exitCode, 2);
-    root.Write("Hardware/hardware.ini", Bytes{'s', 't', 'a', 't', 'e', '=', 's', 't', 'o', 'p', 'p', 'e', 'd', '\n'});
-    EXPECT_EQ(RunCli("measure --seconds 3" + at).exitCode, 1) << "a stopped machine gives no stroke";
+    root.Write("Hardware/hardware.ini",
+               Bytes{'s', 't', 'a', 't', 'e', '=', 's', 't', 'o', 'p', 'p', 'e', 'd', '\n'});
+    EXPECT_EQ(RunCli("measure --seconds 3" + at).exitCode, 1)
+        << "a stopped machine gives no stroke";
     EXPECT_FALSE(ReadWholeFile(root.Dir() / "x.dat"));
 }
 

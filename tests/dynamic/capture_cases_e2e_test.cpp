@@ -55,7 +55,8 @@ TEST_P(EachPath, SpecialCaptureBridgesAGapInTheZone) {
     hw.rangeGapFromDeg = 212;
     hw.rangeGapDeg = 36;  // 300 samples at 400 cpm and 20000 samples per second
     test::MeasurementRig split(hw, GetParam(), true);
-    EXPECT_EQ(split.Run(1, 12, 5).strokesCaptured, 0) << "each half of the zone is implausible alone";
+    EXPECT_EQ(split.Run(1, 12, 5).strokesCaptured, 0)
+        << "each half of the zone is implausible alone";
 
     test::MeasurementRig bridged(hw, GetParam(), true);
     bridged.app.setup.SpecialDataCapture = 1;
@@ -94,7 +95,9 @@ TEST_P(EachPath, StalledBoardKeepsTheStrokesSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, EachPath, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "usb" : "pccard"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "usb" : "pccard";
+                         });
 
 }  // namespace
 }  // namespace qv

@@ -11,7 +11,8 @@
 namespace qv {
 namespace {
 
-GaugePosition Position(int from, int to, int fs, int fe, int rs, int re, int ds, int de, int doming) {
+GaugePosition Position(int from, int to, int fs, int fe, int rs, int re, int ds, int de,
+                       int doming) {
     GaugePosition p;
     p.ZoneFrom = static_cast<std::int16_t>(from);
     p.ZoneTo = static_cast<std::int16_t>(to);
@@ -84,16 +85,17 @@ TEST(TriggerPosition, RulesAndClamps) {
         TriggerInputs in;
         int expected;
     } cases[] = {
-        {{false, false, true, 4000, 0, 0, 0}, 8192 - 4263},              // 1.05 × 4060
-        {{true, false, true, 4000, 0, 0, 0}, 8192 - 4683},               // 1.05 × 4460
-        {{false, false, true, 10000, 0, 0, 0}, 32},                      // clamped low
-        {{true, false, true, 10000, 0, 0, 0}, 410},                      // special floor
-        {{false, false, true, 0, 0, 0, 0}, 8000},                        // clamped high
-        {{false, true, false, 0, 2200, 220, 0}, 8192 - 4392},            // 1.2 × (3600 + 60)
-        {{false, false, false, 0, 0, 0, 6000}, 8192 - 2740},             // 1.25 × 2192
+        {{false, false, true, 4000, 0, 0, 0}, 8192 - 4263},    // 1.05 × 4060
+        {{true, false, true, 4000, 0, 0, 0}, 8192 - 4683},     // 1.05 × 4460
+        {{false, false, true, 10000, 0, 0, 0}, 32},            // clamped low
+        {{true, false, true, 10000, 0, 0, 0}, 410},            // special floor
+        {{false, false, true, 0, 0, 0, 0}, 8000},              // clamped high
+        {{false, true, false, 0, 2200, 220, 0}, 8192 - 4392},  // 1.2 × (3600 + 60)
+        {{false, false, false, 0, 0, 0, 6000}, 8192 - 2740},   // 1.25 × 2192
         {{false, false, false, 0, 0, 0, 32}, 32},
     };
-    for (const Case& c : cases) EXPECT_EQ(NextTriggerPosition(c.in), c.expected) << c.in.strokePeriod;
+    for (const Case& c : cases)
+        EXPECT_EQ(NextTriggerPosition(c.in), c.expected) << c.in.strokePeriod;
     EXPECT_EQ(RejectedTriggerPosition(false), 32);
     EXPECT_EQ(RejectedTriggerPosition(true), 410);
 }

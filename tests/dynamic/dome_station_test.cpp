@@ -86,7 +86,8 @@ TEST(ComputeDomeStation, InDomerSpreadAndInterpolation) {
     MeasurementRecord r = DomingRecord(20, {0, 0}, {0, 0});
     // A ramp in the horizontal element: value = angle − 181 inside the domer.
     for (auto& stroke : r.FirstDoming)
-        for (int j = 0; j < kDomingPoints; ++j) stroke[j][0] = static_cast<float>(124 + j * 120.0 / 31 - 181);
+        for (int j = 0; j < kDomingPoints; ++j)
+            stroke[j][0] = static_cast<float>(124 + j * 120.0 / 31 - 181);
     ComputeDomeStation(r, setup, false);
     // Interpolated ends 0 and 10, inside points symmetric: the reading is the middle.
     const double k = DomeCompensation(220, 1.0);

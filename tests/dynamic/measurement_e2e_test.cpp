@@ -71,11 +71,14 @@ TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
         ASSERT_EQ(out.strokesCaptured, 12) << "seed " << seed;
         runs[seed - 1] = m.Record();
         for (int b = 0; b < 4; ++b) {
-            EXPECT_NEAR(runs[seed - 1].BlockMean[b][0], hw.toolpackH, 0.2) << "seed " << seed << " block " << b;
-            EXPECT_NEAR(runs[seed - 1].BlockMean[b][1], hw.toolpackV, 0.2) << "seed " << seed << " block " << b;
+            EXPECT_NEAR(runs[seed - 1].BlockMean[b][0], hw.toolpackH, 0.2)
+                << "seed " << seed << " block " << b;
+            EXPECT_NEAR(runs[seed - 1].BlockMean[b][1], hw.toolpackV, 0.2)
+                << "seed " << seed << " block " << b;
         }
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(runs[seed - 1].DomeStationMisalignment[i], quiet.Record().DomeStationMisalignment[i], 0.2)
+            EXPECT_NEAR(runs[seed - 1].DomeStationMisalignment[i],
+                        quiet.Record().DomeStationMisalignment[i], 0.2)
                 << "seed " << seed << " dome " << i;
     }
     // Block means carry the stroke-to-stroke scatter of five strokes (σ 0.067
@@ -97,8 +100,10 @@ std::vector<Case> AllCases() {
 INSTANTIATE_TEST_SUITE_P(Paths, MeasurementMatrix, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              const Case& c = info.param;
-                             return std::string(c.usb ? "usb" : "pccard") + (c.autoCapture ? "_auto" : "_manual") +
-                                    "_pos" + std::to_string(c.position) + "_" + std::to_string(c.cpm) + "cpm";
+                             return std::string(c.usb ? "usb" : "pccard") +
+                                    (c.autoCapture ? "_auto" : "_manual") + "_pos" +
+                                    std::to_string(c.position) + "_" + std::to_string(c.cpm) +
+                                    "cpm";
                          });
 
 }  // namespace

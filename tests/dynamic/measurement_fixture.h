@@ -28,8 +28,9 @@ inline HardwareConfig MachineAt(int position, double cpm, bool quiet) {
 }
 
 class MeasurementRig {
-public:
-    MeasurementRig(const HardwareConfig& hw, bool usb, bool autoCapture) : app(root.MakePaths(), clock, ui) {
+  public:
+    MeasurementRig(const HardwareConfig& hw, bool usb, bool autoCapture)
+        : app(root.MakePaths(), clock, ui) {
         CreateDefaultSetup(app.paths, app.setup, app.settings, app.calibration);
         app.settings.HardwareType = usb ? 1 : 0;
         app.settings.FastBodymaker = hw.speedCpm >= 160 ? 1 : 0;

@@ -36,7 +36,8 @@ std::vector<std::uint16_t> CardBlock(const Signal& s, long start) {
     for (int i = 0; i < 8192; ++i) {
         const long n = start + i;
         const int channel = static_cast<int>(n % 4);
-        block[i] = static_cast<std::uint16_t>(static_cast<int>(s.Volts(n, channel) / 10 * 4095) | channel << 12);
+        block[i] = static_cast<std::uint16_t>(static_cast<int>(s.Volts(n, channel) / 10 * 4095) |
+                                              channel << 12);
     }
     return block;
 }
@@ -70,7 +71,8 @@ TEST(CardStrokeSearch, ExitTriggeredBlock) {
 
 TEST(CardStrokeSearch, RejectedBlocks) {
     Signal s;
-    EXPECT_FALSE(FindCardStroke(CardBlock(s, 1000 - 6300), 6300, kThresholds, false)) << "exit beyond the block";
+    EXPECT_FALSE(FindCardStroke(CardBlock(s, 1000 - 6300), 6300, kThresholds, false))
+        << "exit beyond the block";
     Signal shortZone = s;
     shortZone.zone = 600;  // not covered 704 samples after the entry
     EXPECT_FALSE(FindCardStroke(CardBlock(shortZone, 1000 - 32), 32, kThresholds, false));
@@ -94,7 +96,7 @@ TEST(CardStrokeSearch, SpecialCaptureBridgesGaps) {
 
 // The USB ring fed from the signal, polled every `step` samples.
 class RingFeed {
-public:
+  public:
     explicit RingFeed(const Signal& s) : s_(s), ring_(kUsbRingSamples) {}
     UsbScanStatus Advance(long samples) {
         for (long end = count_ + samples; count_ < end; ++count_) {
@@ -102,11 +104,12 @@ public:
             ring_[static_cast<std::size_t>(count_ % kUsbRingSamples)] =
                 static_cast<std::uint16_t>(32768 + static_cast<int>(v / 10 * 32767));
         }
-        return {static_cast<std::int32_t>(count_), static_cast<std::int32_t>((count_ - 1) % kUsbRingSamples)};
+        return {static_cast<std::int32_t>(count_),
+                static_cast<std::int32_t>((count_ - 1) % kUsbRingSamples)};
     }
     const std::vector<std::uint16_t>& Ring() const { return ring_; }
 
-private:
+  private:
     const Signal& s_;
     std::vector<std::uint16_t> ring_;
     long count_ = 0;
@@ -155,7 +158,8 @@ TEST(StrokeLevels, LaterStrokesStayWithinHalfAVolt) {
     s.DomingCaptured = false;
     s.WindowLevels = {1000, 1000, 1000, 1000, 0, 0};
     const LevelBands card = BandsFor(RawFormat::PcCard);
-    EXPECT_TRUE(LevelsMatch({1205, 795, 1000, 1000, 4000, 4000}, s, card)) << "doming ends not checked";
+    EXPECT_TRUE(LevelsMatch({1205, 795, 1000, 1000, 4000, 4000}, s, card))
+        << "doming ends not checked";
     EXPECT_FALSE(LevelsMatch({1000, 1000, 1246, 1000, 0, 0}, s, card)) << "0.6 V off";
     s.DomingCaptured = true;
     EXPECT_FALSE(LevelsMatch({1000, 1000, 1000, 1000, 0, 300}, s, card));

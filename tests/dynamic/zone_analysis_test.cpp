@@ -10,7 +10,9 @@
 namespace qv {
 namespace {
 
-double CardVolts(std::uint16_t v) { return v * 10.0 / 4096; }
+double CardVolts(std::uint16_t v) {
+    return v * 10.0 / 4096;
+}
 
 // A PC card burst of 4096 scans, oldest first: strokes of `period` samples,
 // each covered for `length` samples (sleeve at 2 V, the ram between
@@ -38,7 +40,8 @@ TEST(ZoneWidth, RoundedEvenAndPlausible) {
 }
 
 TEST(ZoneAnalysis, LearnsWidthThresholdAndRatio) {
-    const auto z = AnalyseZoneBurst(Burst(5500, 9000, 1000, 2000), RawFormat::PcCard, false, CardVolts);
+    const auto z =
+        AnalyseZoneBurst(Burst(5500, 9000, 1000, 2000), RawFormat::PcCard, false, CardVolts);
     ASSERT_TRUE(z);
     EXPECT_EQ(z->ZoneWidth, 220);
     EXPECT_NEAR(z->zoneLength, 5500, 8);
@@ -47,7 +50,8 @@ TEST(ZoneAnalysis, LearnsWidthThresholdAndRatio) {
     // Ram from 1000 to 4500 of a 5500 zone: it starts 1750 before the middle.
     EXPECT_NEAR(z->RecognitionRatio, 2.0 * 1750 / 5500, 0.01);
 
-    const auto low = AnalyseZoneBurst(Burst(5500, 9000, 1000, 2000, 9.0), RawFormat::PcCard, false, CardVolts);
+    const auto low =
+        AnalyseZoneBurst(Burst(5500, 9000, 1000, 2000, 9.0), RawFormat::PcCard, false, CardVolts);
     ASSERT_TRUE(low);
     EXPECT_NEAR(low->InRangeVolts, 8.8 - 10.0 / 4096, 0.003);
 }
@@ -57,7 +61,8 @@ TEST(ZoneAnalysis, FailsWithoutACompleteStroke) {
     for (auto& s : idle) s.fill(4000);
     EXPECT_FALSE(AnalyseZoneBurst(idle, RawFormat::PcCard, false, CardVolts)) << "machine stopped";
     // A slow machine: the burst holds one exit but not the stroke before.
-    EXPECT_FALSE(AnalyseZoneBurst(Burst(9000, 16000, 1000, 6000), RawFormat::PcCard, false, CardVolts));
+    EXPECT_FALSE(
+        AnalyseZoneBurst(Burst(9000, 16000, 1000, 6000), RawFormat::PcCard, false, CardVolts));
 }
 
 TEST(ZoneAnalysis, SpecialCaptureStepsOverShortGaps) {
@@ -76,7 +81,8 @@ TEST(ZoneAnalysis, SpecialCaptureStepsOverShortGaps) {
 
 TEST(BurstScans, AlignsPcCardWordsOnTheLastTag) {
     std::vector<std::uint16_t> words;
-    for (int i = 0; i < 11; ++i) words.push_back(static_cast<std::uint16_t>(((i + 2) % 4) << 12 | i));
+    for (int i = 0; i < 11; ++i)
+        words.push_back(static_cast<std::uint16_t>(((i + 2) % 4) << 12 | i));
     // Tags 2 3 0 1 2 3 0 1 2 3 0: the last ch3 is word 9, complete scans 2..5 and 6..9.
     const auto scans = BurstScans(words, RawFormat::PcCard);
     ASSERT_EQ(scans.size(), 2u);

@@ -14,7 +14,8 @@ namespace {
 class ZoneReset : public ::testing::TestWithParam<bool> {};  // true: USB
 
 TEST_P(ZoneReset, LearnsEachPositionAndAutoCaptureRecognisesIt) {
-    const HardwareConfig machines[2] = {test::MachineAt(1, 300, false), test::MachineAt(2, 300, false)};
+    const HardwareConfig machines[2] = {test::MachineAt(1, 300, false),
+                                        test::MachineAt(2, 300, false)};
     test::MeasurementRig m(machines[0], GetParam(), true);
     SetupFile& setup = m.app.setup;
     setup.Positions[0].RecognitionRatio = setup.Positions[1].RecognitionRatio = 0;
@@ -62,7 +63,9 @@ TEST(ZoneFieldText, ThreeWideWithTwoSpacesEachSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ZoneReset, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "usb" : "pccard"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "usb" : "pccard";
+                         });
 
 }  // namespace
 }  // namespace qv
