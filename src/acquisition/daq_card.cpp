@@ -19,8 +19,8 @@ constexpr int kBlockTriggerPosition = 4096;  // until the capture sets its own
 constexpr int kFreeRunningCount = 65534;
 // Trigger code of the table 3, 2, 1, 0 at index 3: either edge.
 constexpr std::uint8_t kTriggerCodeEitherEdge = 0;
-// The kit moves at most this many bytes in one block transfer.
-constexpr int kMaxBlockTransfer = 32768;
+// The largest count a counter takes (16 bits).
+constexpr int kMaxCounterLoad = 65535;
 
 // The nearer of the truncated value and the ceiling; the ceiling on a tie.
 double RoundHalfUp(double x) {
@@ -55,23 +55,14 @@ std::uint8_t DaqCard::ReadRegister(std::uint8_t reg) {
 
 void DaqCard::UpdateBits(std::uint8_t reg, std::uint8_t mask, std::uint8_t value) {
     const std::uint8_t before = ReadRegister(reg);
-    const auto after = static_cast<std::uint8_t>((before & ~mask) | (value & mask));
-    // Every write to the control register also writes the run bit it read
-    // back, so an update that changes nothing is not written at all.
-    if (reg == kControl && !(mask & kRun) && after == before) return;
-    WriteRegister(reg, after);
+    WriteRegister(reg, static_cast<std::uint8_t>((before & ~mask) | (value & mask)));
 }
 
 void DaqCard::LoadCounter(std::uint8_t reg, int count) {
-    static const std::vector<std::uint8_t> zeros(kMaxBlockTransfer, 0);
+    static const std::vector<std::uint8_t> zeros(kMaxCounterLoad, 0);
     kit_.ByteWriteIOPort(base_ + kIndexPort, reg);
     // Selecting the register clears the counter; a load of 0 is an empty transfer.
-    int left = count;
-    do {
-        const int n = std::min(left, kMaxBlockTransfer);
-        kit_.BlockWriteIOPort(base_ + kDataPort, 1, zeros.data(), n);
-        left -= n;
-    } while (left > 0);
+    kit_.BlockWriteIOPort(base_ + kDataPort, 1, zeros.data(), std::clamp(count, 0, kMaxCounterLoad));
 }
 
 void DaqCard::WriteBlockMask(std::uint8_t mask) {

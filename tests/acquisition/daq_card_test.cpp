@@ -44,11 +44,7 @@ public:
     std::uint8_t ByteReadIOPort(std::uint16_t port) override { return inner_.ByteReadIOPort(port); }
     std::uint16_t WordReadIOPort(std::uint16_t port) override { return inner_.WordReadIOPort(port); }
     void BlockWriteIOPort(std::uint16_t port, int width, const void* buffer, int count) override {
-        if (!writes.empty() && writes.back().counter && writes.back().reg == index_) {
-            writes.back().value += count;  // one load split over transfers
-        } else {
-            writes.push_back({index_, count, true});
-        }
+        writes.push_back({index_, count, true});
         // The emulated kit turns the block into single writes; keep them out of the record.
         const std::size_t keep = writes.size();
         inner_.BlockWriteIOPort(port, width, buffer, count);
@@ -85,6 +81,60 @@ struct CardFixture {
         return *acq.card;
     }
 };
+
+// A card whose every port reads 0: keeps the values written to register 0
+// and every counter load as the block transfer it came in.
+class ZeroReadingKit final : public PcCardKit {
+public:
+    std::vector<int> controlWrites;
+    std::vector<std::pair<int, int>> loads;  // register, bytes
+
+    int GetPCCardInfo(int, PCCardInfo*) override { return kPcCardOk; }
+    int GetIOBaseAddress(int, int, std::uint16_t* b, std::uint16_t* l) override {
+        *b = kBase;
+        *l = ad13x::kPortSpan;
+        return kPcCardOk;
+    }
+    int ResetPCCard(int) override { return kPcCardOk; }
+    int WriteCORvalue(int, std::uint8_t) override { return kPcCardOk; }
+    int ReadCORvalue(int, std::uint8_t* v) override {
+        *v = 0;
+        return kPcCardOk;
+    }
+    void ByteWriteIOPort(std::uint16_t port, std::uint8_t v) override {
+        if (port == kBase + ad13x::kIndexPort) index_ = v;
+        if (port == kBase + ad13x::kDataPort && index_ == ad13x::kControl) controlWrites.push_back(v);
+    }
+    std::uint8_t ByteReadIOPort(std::uint16_t) override { return 0; }
+    std::uint16_t WordReadIOPort(std::uint16_t) override { return 0; }
+    void BlockWriteIOPort(std::uint16_t, int, const void*, int count) override { loads.push_back({index_, count}); }
+    void BlockReadIOPort(std::uint16_t, int, void*, int) override {}
+
+    static constexpr std::uint16_t kBase = 0x300;
+
+private:
+    int index_ = 0;
+};
+
+TEST(DaqCardTest, EveryBitUpdateIsWrittenAndEveryCounterLoadIsOneTransfer) {
+    using Loads = std::vector<std::pair<int, int>>;
+    const struct {
+        int useMode;
+        Loads loads;
+    } rows[] = {{1, {{14, 4096}}}, {2, {{14, 0}, {13, 65534}}}, {3, {{14, 0}, {13, 65534}}}};
+    for (const auto& r : rows) {
+        VirtualClock clock;
+        ZeroReadingKit kit;
+        CardSocketMemory memory;
+        DaqCard card(kit, clock, 0, ZeroReadingKit::kBase, ad13x::kPortSpan, "AD132", memory);
+        if (r.useMode == 1) card.ConfigureBlockCapture(true, 9.5f);
+        else card.ConfigureContinuous(r.useMode, true);
+        // 15 at initialisation, run on and off, bit 3 cleared, gain code 7, divider variant 0:
+        // each a read-modify-write of a register reading 0.
+        EXPECT_EQ(kit.controlWrites, (std::vector<int>{15, 1, 0, 0, 0x70, 0})) << r.useMode;
+        EXPECT_EQ(kit.loads, r.loads) << r.useMode;
+    }
+}
 
 TEST(DaqCardTest, ClockDividerForEachRate) {
     const struct {
