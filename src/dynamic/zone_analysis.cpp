@@ -89,7 +89,8 @@ std::optional<ZoneLearned> AnalyseZoneBurst(std::span<const ScanSample> scans, R
     const auto [lo, hi, band] =
         format == RawFormat::Usb ? std::array{33423, 64880, 655} : std::array{82, 4013, 82};
     const int d = std::clamp(burst.Level(mid), lo, hi);
-    auto inside = [&](int o) {
+    // band by value: clang before 16 cannot capture a structured binding.
+    auto inside = [&, band = band](int o) {
         const int level = burst.Level(o);
         return level > d - band && level < d + band;
     };
