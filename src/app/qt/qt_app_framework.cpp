@@ -7,8 +7,6 @@
 #include "app/qt/qt_recent_file_store.h"
 #include "app/recent_file_list.h"
 #include "display/qt/quorv_view.h"
-#include "hardware/hardware_config.h"
-#include "hardware/hardware_rig.h"
 #include "platform/qt/qt_ui.h"
 
 namespace qv {
@@ -35,11 +33,8 @@ void QtAppFramework::RegisterDocumentTemplate() {
 bool QtAppFramework::ProcessCommandLine() {
     if (!recentFiles_) LoadRecentFileList(kRecentFileListKey, kRecentFileCount);
     // The stand-in hardware of the root, in place before the window looks for the card.
-    auto config = LoadHardwareConfig(state_.paths);
-    if (const auto* loaded = std::get_if<HardwareConfig>(&config))
-        UseRig(state_.acquisition, std::make_unique<HardwareRig>(*loaded, state_.clock));
-    else
-        hardwareProblem_ = std::get<std::string>(config);
+    if (auto problem = AttachStandInHardware(state_.acquisition, state_.paths, state_.clock))
+        hardwareProblem_ = std::move(*problem);
     frame_ = std::make_unique<CMainFrame>(state_, *recentFiles_);
     ui_.SetParent(frame_.get());
     // A file that cannot be opened has been reported; the program then starts
