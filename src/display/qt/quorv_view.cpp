@@ -36,7 +36,11 @@ DrawArea CQuorvView::CurrentArea() const { return DrawAreaOf(state_.geometry); }
 void CQuorvView::RenderFrame() {
     const DrawArea area = CurrentArea();
     const QSize size(std::max(width(), area.screenWidth - 3), std::max(height(), area.screenHeight - 81));
-    if (frame_.size() != size) frame_ = QImage(size, QImage::Format_RGB32);
+    // Drawn at the screen's pixel density, so that it stays crisp on a high-density display.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (frame_.size() != pixels) frame_ = QImage(pixels, QImage::Format_RGB32);
+    frame_.setDevicePixelRatio(ratio);
     frame_.fill(Qt::white);
     lastInput_ = ViewInputOf(state_.document);
     QPainter painter(&frame_);
@@ -59,7 +63,8 @@ void CQuorvView::paintEvent(QPaintEvent*) {
 // The layout keeps its size; only a window larger than the frame needs more
 // of the background.
 void CQuorvView::resizeEvent(QResizeEvent* event) {
-    if (event->size().width() > frame_.width() || event->size().height() > frame_.height()) dirty_ = true;
+    const QSizeF frame = frame_.deviceIndependentSize();
+    if (event->size().width() > frame.width() || event->size().height() > frame.height()) dirty_ = true;
 }
 
 void CQuorvView::mouseMoveEvent(QMouseEvent* event) {

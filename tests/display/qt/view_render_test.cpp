@@ -105,13 +105,16 @@ TEST(QuorvView, AMarkerLineShowsItsTextUnderTheMouse) {
     QMouseEvent move(QEvent::MouseMove, QPointF(on), QPointF(view.mapToGlobal(on)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &move);
-    const QImage shown = view.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(on.x() + 2, on.y() + 35), QColor(255, 255, 200));
+    // Inside the box, 20 below the mouse and 18 high, in the grab's own pixels.
+    const auto inBox = [&](const QImage& image) {
+        const qreal r = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>((on.x() + 2) * r), static_cast<int>((on.y() + 35) * r));
+    };
+    EXPECT_EQ(inBox(view.grab().toImage()), QColor(255, 255, 200));
     QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), QPointF(view.mapToGlobal(QPoint(5, 5))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &away);
-    const QImage gone = view.grab().toImage();
-    EXPECT_NE(gone.pixelColor(on.x() + 2, on.y() + 35), QColor(255, 255, 200));
+    EXPECT_NE(inBox(view.grab().toImage()), QColor(255, 255, 200));
 }
 
 }  // namespace
