@@ -369,6 +369,9 @@ TEST(Realignment, AdjustmentsAndTheXAndYScreen) {
         }));
         EXPECT_FALSE(normal.XAndY());
         EXPECT_FALSE(p.state.analysis.XYMode);
+        normal.Info();
+        const ScriptedUi::Shown* info = p.ui.Last(InformationScreen::kDialogId);
+        EXPECT_NE(info, nullptr);
         return kIdOk;
     }));
     expert.Adjustments();
