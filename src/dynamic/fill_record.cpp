@@ -6,15 +6,14 @@
 #include "dynamic/dome_station.h"
 #include "dynamic/window_angles.h"
 #include "platform/binio.h"
+#include "record/document_commands.h"
 
 namespace qv {
 
-void FillRecord(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
-                const SetupFile& setup, int strokeCount, Clock& clock) {
-    doc.state.ActiveSide = 0;
-    doc.state.SplitScreen = 0;
-    if (strokeCount <= 0) return;
+namespace {
 
+void FillFromStrokes(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
+                     const SetupFile& setup, int strokeCount, Clock& clock) {
     doc.state.NothingLoaded = false;
     store.RunNow = clock.Milliseconds();
     doc.state.DataNotSaved = true;
@@ -69,6 +68,18 @@ void FillRecord(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
 
     ComputeSummary(r);
     ComputeDomeStation(r, setup, false);
+}
+
+}  // namespace
+
+void FillRecord(CQuorvDoc& doc, MenuBar& menu, StrokeStore& store, const CaptureState& capture,
+                const SetupFile& setup, int strokeCount, Clock& clock) {
+    if (strokeCount > 0) FillFromStrokes(doc, store, capture, setup, strokeCount, clock);
+    doc.state.ActiveSide = 0;
+    if (doc.state.SplitScreen != 0)
+        ChoosePrimaryDisplay(doc, menu);  // redraws
+    else if (doc.hooks.updateAllViews)
+        doc.hooks.updateAllViews();
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 // Writing a finished measurement into the primary record of the document.
 
+#include "app/main_menu.h"
 #include "app/setup_file.h"
 #include "dynamic/capture_state.h"
 #include "dynamic/stroke_store.h"
@@ -11,10 +12,10 @@ namespace qv {
 
 // Moves the previous record 0 to side 1 and fills record 0 from the kept
 // strokes, the run's figures and the set-up, then computes the summary
-// statistics and the dome-station misalignment. Does nothing when
-// `strokeCount` is not positive. Either way the document returns to the
-// Primary Display.
-void FillRecord(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
+// statistics and the dome-station misalignment; the records are left alone
+// when `strokeCount` is not positive. Either way the document returns to the
+// Primary Display, menus included, and the views are redrawn.
+void FillRecord(CQuorvDoc& doc, MenuBar& menu, StrokeStore& store, const CaptureState& capture,
                 const SetupFile& setup, int strokeCount, Clock& clock);
 
 }  // namespace qv

@@ -19,6 +19,7 @@ struct FillFixture : ::testing::Test {
     SetupFile setup;
     StrokeStore store;
     CaptureState capture;
+    MenuBar menu = MainMenuAtStart();
 
     FillFixture() {
         doc.OnNewDocument();
@@ -55,7 +56,7 @@ TEST_F(FillFixture, ManualRunAtPositionTwo) {
     doc.state.FileTitle[0] = "previous";
     clock.Advance(65'000'000);
 
-    FillRecord(doc, store, capture, setup, StrokeCountOf(store), clock);
+    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock);
     const MeasurementRecord& r = doc.records[0];
     EXPECT_EQ(doc.records[1].StrokeCount, 6);
     EXPECT_EQ(doc.state.FileTitle[1], "previous");
@@ -84,17 +85,22 @@ TEST_F(FillFixture, ManualRunAtPositionTwo) {
 TEST_F(FillFixture, NoStrokesLeavesTheDocumentAlone) {
     doc.records[0].StrokeCount = 6;
     doc.state.SplitScreen = 1;
-    FillRecord(doc, store, capture, setup, 0, clock);
+    FillRecord(doc, menu, store, capture, setup, 0, clock);
     EXPECT_EQ(doc.records[0].StrokeCount, 6);
     EXPECT_TRUE(doc.records[1].IsEmpty());
     EXPECT_FALSE(doc.state.DataNotSaved);
     EXPECT_EQ(doc.state.SplitScreen, 0) << "back to the Primary Display all the same";
+    EXPECT_EQ(menu, [] {
+        MenuBar primary = MainMenuAtStart();
+        EditMenuForPrimaryDisplay(primary);
+        return primary;
+    }()) << "with its menus";
 }
 
 TEST_F(FillFixture, RecalculateOnlyWhenChosen) {
     store.Phase = 2;
     capture.DomingCaptured = true;
-    FillRecord(doc, store, capture, setup, StrokeCountOf(store), clock);
+    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock);
     doc.state.DataNotSaved = false;
     setup.BeforeDomerAngle = 150;  // outside the doming window: not available
 
