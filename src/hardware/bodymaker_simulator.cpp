@@ -95,11 +95,13 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     const bool returning = phi > 180.0;
     const double mirrored = returning ? 360.0 - phi : phi;
     const double ramWeight = Ramp(mirrored, config_.sleeveEndDeg - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
-    const double along = Ramp(mirrored, entry, config_.sleeveEndDeg - entry);
+    // The movement through the tool-pack and the return shift come with the
+    // running stroke; a barred-over machine holds the sleeve at the tool-pack offset.
+    const double along = moving ? Ramp(mirrored, entry, config_.sleeveEndDeg - entry) : 0.0;
 
     double sleeveH = config_.toolpackH + config_.movementH * along;
     double sleeveV = config_.toolpackV + config_.movementV * along;
-    if (returning) {
+    if (returning && moving) {
         sleeveH += config_.returnShiftH;
         sleeveV += config_.returnShiftV;
     }

@@ -93,6 +93,21 @@ TEST(BodymakerSimulatorTest, FeelerStockMovesThePartByItsThickness) {
     EXPECT_NEAR(std::hypot(with.h - without.h, with.v - without.v), 8.0, 1e-9);
 }
 
+TEST(BodymakerSimulatorTest, StoppedMachineHoldsTheSleeveAtTheToolpackOffset) {
+    for (const double angle : {80.0, 95.0, 275.0}) {
+        HardwareConfig c;  // movement, return shift and drift as configured by default
+        c.state = MachineState::Stopped;
+        c.stoppedAngleDeg = angle;
+        c.toolpackV = 2.0;
+        const BodymakerSimulator m(c, 0);
+        for (const std::int64_t t : {std::int64_t{0}, 90'000 * kMs}) {
+            EXPECT_EQ(m.Content(t).part, GaugePart::PunchSleeve) << angle;
+            EXPECT_DOUBLE_EQ(m.Content(t).h, c.toolpackH) << angle;
+            EXPECT_DOUBLE_EQ(m.Content(t).v, 2.0) << angle;
+        }
+    }
+}
+
 TEST(BodymakerSimulatorTest, FaultySensorReadsOutOfRange) {
     HardwareConfig c = Quiet();
     c.state = MachineState::Stopped;
