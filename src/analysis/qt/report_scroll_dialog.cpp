@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace qv {
 
@@ -68,6 +70,14 @@ void ReportScrollDialog::OnScrollAction(int action) {
         default: break;
     }
     scrollBar_->setSliderPosition(ScrollPositionAfter(a, position, scrollBar_->sliderPosition(), geometry_));
+}
+
+void ReportScrollDialog::wheelEvent(QWheelEvent* event) {
+    if (!scrollBar_) return QDialog::wheelEvent(event);
+    const int steps = -event->angleDelta().y() / 120;
+    for (int i = 0; i < std::abs(steps); ++i)
+        scrollBar_->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    event->accept();
 }
 
 QWidget* ReportScrollDialog::Content() { return content_; }

@@ -13,6 +13,7 @@
 class QPainter;
 class QPushButton;
 class QScrollBar;
+class QWheelEvent;
 
 namespace qv {
 
@@ -26,6 +27,10 @@ public:
     int ScrollPosition() const;
     // Paints the content under its child widgets.
     void SetPainter(std::function<void(QPainter&)> paint);
+
+protected:
+    // The wheel scrolls the page wherever the pointer is.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void OnScrollAction(int action);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QCoreApplication>
+#include <QWheelEvent>
 
 #include "analysis/adjustments_screen.h"
 #include "analysis/expert_system_screen.h"
@@ -91,6 +93,11 @@ TEST(ReportScreens, ExpertSystemPaintsTheReportAndScrolls) {
     EXPECT_EQ(Button(low, "OK")->mapTo(&low, QPoint(0, 0)), QPoint(407, 640 - 135));
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(bar->value(), 0);
+    // One notch of the wheel over the page is one line.
+    QWheelEvent wheel(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&low, &wheel);
+    EXPECT_EQ(bar->value(), 27);
 }
 
 TEST(ReportScreens, AdjustmentsShowTheLayout) {
