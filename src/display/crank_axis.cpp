@@ -1,5 +1,9 @@
 #include "display/crank_axis.h"
 
+#include <cmath>
+
+#include "display/pixel.h"
+
 namespace qv {
 
 int CrankMajorStep(float span, bool split) {
@@ -20,13 +24,14 @@ CrankTick CrankTickAt(int a, int t) {
 }
 
 int CrankX(float angle, float start, float end, int left, int width) {
-    return left + static_cast<int>(static_cast<float>(width) * (angle - start) / (end - start));
+    return left + ToPixel(static_cast<double>(width) * (angle - start) / (end - start));
 }
 
 std::vector<CrankAxisItem> PlanCrankAxis(float start, float end, int left, int width, bool split,
                                          std::span<const std::int16_t> markerAngles) {
     std::vector<CrankAxisItem> items;
-    if (!(end > start)) return items;
+    // A window of a damaged file (backwards, not a number, or beyond a few turns) has no axis.
+    if (!(end > start) || !(end - start < 3600.0f) || !(std::abs(start) < 1.0e5f)) return items;
     const int step = CrankMajorStep(end - start, split);
     std::size_t m = 0;
     while (m < markerAngles.size() && markerAngles[m] <= start) ++m;

@@ -1,5 +1,7 @@
 #include "display/graph_axes.h"
 
+#include "display/pixel.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -58,7 +60,7 @@ void DrawGraphFrames(Dc& dc, const ViewPaint& paint, int x0, const ColumnGraphs*
 void DrawAlarmDisk(Dc& dc, const ViewPaint& paint, const RoundPlot& plot, float limit) {
     const int r = limit >= static_cast<float>(plot.scale)
                       ? plot.radius
-                      : static_cast<int>(static_cast<float>(plot.radius) * limit / static_cast<float>(plot.scale));
+                      : ToPixel(static_cast<double>(plot.radius) * limit / plot.scale);
     dc.SetPen(Pen{PenStyle::Null});
     dc.SetBrush(Brush{false, paint.palette.withinLimit});
     dc.Ellipse(Rect{plot.cx - r, plot.cy - r, plot.cx + r + 1, plot.cy + r + 1});
@@ -156,7 +158,9 @@ void DrawValueAxes(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs, i
     char text[16];
     for (const auto& [g, down] : {std::pair{graphs.upper, true}, std::pair{graphs.lower, false}}) {
         const int tick = down ? 6 : lowerTick;
-        for (int v : ValueAxisValues(g, ValueLabelStep(g.range, paint.metric))) {
+        // Wide ranges keep their labels apart.
+        const int step = ReadableLabelStep(ValueLabelStep(g.range, paint.metric), g.range, g.height, fh);
+        for (int v : ValueAxisValues(g, step)) {
             const int y = ProfileY(g, static_cast<float>(v), down);
             dc.SetPen(Pen{PenStyle::Solid, 1, paint.palette.frame});
             Line(dc, Point{g.left - tick, y}, Point{g.left, y});

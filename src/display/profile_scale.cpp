@@ -1,5 +1,7 @@
 #include "display/profile_scale.h"
 
+#include "display/pixel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +37,7 @@ float DomingMinimumRange(float forwardWindowStart) {
 
 int ProfileY(const ProfileGraph& g, float value, bool downwards) {
     const float offset = static_cast<float>(g.height) * (value - g.centre) / g.range;
-    return g.top + g.height / 2 + static_cast<int>(downwards ? offset : -offset);
+    return g.top + g.height / 2 + ToPixel(downwards ? offset : -offset);
 }
 
 int ValueLabelStep(float range, bool metric) {
@@ -47,10 +49,19 @@ int ValueLabelStep(float range, bool metric) {
 
 std::vector<int> ValueAxisValues(const ProfileGraph& g, int step) {
     std::vector<int> values;
-    const float low = g.centre - g.range / 2.0f, high = g.centre + g.range / 2.0f;
-    for (int v = static_cast<int>(std::ceil(low)); v <= static_cast<int>(std::floor(high)); ++v)
-        if (v % step == 0) values.push_back(v);
+    const double low = g.centre - g.range / 2.0, high = g.centre + g.range / 2.0;
+    if (!(high - low < 1.0e5)) return values;  // no graph of a damaged file's values
+    for (double v = std::ceil(low / step) * step; v <= high; v += step) values.push_back(static_cast<int>(v));
     return values;
+}
+
+int ReadableLabelStep(int step, float range, int height, int labelHeight) {
+    static constexpr int kSteps[] = {1, 2, 4, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000};
+    const auto spacing = [&](int s) { return static_cast<float>(height) * static_cast<float>(s) / range; };
+    if (spacing(step) >= static_cast<float>(labelHeight)) return step;
+    for (int s : kSteps)
+        if (s > step && s % step == 0 && spacing(s) >= static_cast<float>(labelHeight)) return s;
+    return kSteps[std::size(kSteps) - 1];
 }
 
 }  // namespace qv

@@ -46,5 +46,8 @@ int ProfileY(const ProfileGraph& g, float value, bool downwards);
 int ValueLabelStep(float range, bool metric);
 // The integer values inside the graph that are multiples of step.
 std::vector<int> ValueAxisValues(const ProfileGraph& g, int step);
+// step, or the next larger round step whose labels stand labelHeight apart
+// in a graph height pixels high showing range thou.
+int ReadableLabelStep(int step, float range, int height, int labelHeight);
 
 }  // namespace qv

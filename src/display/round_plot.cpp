@@ -1,5 +1,7 @@
 #include "display/round_plot.h"
 
+#include "display/pixel.h"
+
 namespace qv {
 
 namespace {
@@ -13,7 +15,7 @@ int Grow(int scale, float squared, float limit20) {
 
 Point PlotPoint(const RoundPlot& plot, const Alignment& p) {
     const float unit = static_cast<float>(plot.radius) / static_cast<float>(plot.scale);
-    return Point{plot.cx + static_cast<int>(unit * p[0]), plot.cy + static_cast<int>(unit * p[1])};
+    return Point{plot.cx + ToPixel(unit * p[0]), plot.cy + ToPixel(unit * p[1])};
 }
 
 int FitsCircle(const Alignment* points, int n, int scale) {

@@ -114,6 +114,13 @@ TEST(ProfileScaleTest, LabelStepsByRange) {
     EXPECT_EQ(ValueAxisValues(g, 2), (std::vector<int>{-4, -2, 0, 2, 4, 6}));
 }
 
+TEST(ProfileScaleTest, WideRangesSpreadTheirLabels) {
+    EXPECT_EQ(ReadableLabelStep(10, 29.0f, 112, 16), 10);   // 38 pixels apart
+    EXPECT_EQ(ReadableLabelStep(10, 80.0f, 112, 16), 20);   // 14 pixels would overlap
+    EXPECT_EQ(ReadableLabelStep(4, 100.0f, 112, 16), 20);   // metric steps stay multiples
+    EXPECT_EQ(ReadableLabelStep(10, 1.0e4f, 112, 16), 1000);
+}
+
 TEST(CrankAxisTest, MajorStepsBySpanAndDisplay) {
     struct Case {
         float span;

@@ -230,6 +230,24 @@ TEST(PrimaryDisplay, KeepsTheDomeScaleAndWorstStrokeOfTheRecordDrawn) {
     EXPECT_FLOAT_EQ(d.state.WorstStrokeDome[1], 0.0f);
 }
 
+TEST(PrimaryDisplay, ADamagedRecordDrawsWithoutOverflow) {
+    MeasurementRecord r = FullRecord();
+    r.FirstBlockA[0][0] = {1.0e30f, -1.0e30f};
+    r.FirstDoming[1][4] = {std::nanf(""), 3};
+    r.DomingWindowStart = 250;
+    r.DomingWindowEnd = 120;  // backwards
+    r.ReturnWindowEnd = 1.0e30f;
+    r.MarkerCount = 40;
+    const MeasurementRecord empty;
+    for (int view = 0; view < 3; ++view) {
+        Drawing d;
+        Draw(d, Input(r, empty, view), Paint(true));
+        for (const RecordedShape& s : d.dc.shapes)
+            for (const Point& p : s.points) EXPECT_LE(std::abs(p.x) + std::abs(p.y), 4'000'000);
+        EXPECT_LT(d.dc.texts.size(), 400u);
+    }
+}
+
 TEST(SplitDisplay, BothHalvesShareOneScale) {
     const MeasurementRecord calm = FullRecord();
     MeasurementRecord wild = FullRecord();
