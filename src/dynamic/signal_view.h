@@ -25,7 +25,9 @@ struct SignalView {
     }
     // The scan at `scan` lies inside the samples (always on the ring).
     bool Holds(int scan) const { return Wraps() || (scan >= 0 && scan + 3 < Size()); }
+    // A block read outside its words (a window end placed past it) gives 0.
     int Value(int i) const {
+        if (!Wraps() && (i < 0 || i >= Size())) return 0;
         const std::uint16_t v = samples[static_cast<std::size_t>(Wrap(i))];
         return format == RawFormat::PcCard ? (v & kPcCardValueMask) : v;
     }

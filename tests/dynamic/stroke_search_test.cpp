@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "acquisition/presence.h"
@@ -151,6 +152,43 @@ TEST(UsbStrokeSearch, SpecialCaptureBridgesAShortGap) {
     const auto bridged = PollStrokes(gap, true, 40000, 100);
     ASSERT_GE(bridged.size(), 8u);
     for (const UsbStroke& k : bridged) EXPECT_EQ(k.zoneLength, 2400);
+}
+
+TEST(CardStrokeSearch, RandomStrokesStayInsideTheBlock) {
+    std::mt19937 random(7);
+    SetupFile override;
+    override.DomingOverride = 1;
+    override.BeforeDomerAngle = 20;  // far outside any zone
+    override.Positions[1].ZoneFrom = 107;
+    override.Positions[1].ZoneTo = 253;
+    int found = 0;
+    for (int round = 0; round < 300; ++round) {
+        Signal sig;
+        sig.period = 1500 + static_cast<int>(random() % 7000);
+        sig.zone = 300 + static_cast<int>(random() % static_cast<unsigned>(sig.period - 600));
+        sig.firstEntry = 8192;
+        if (random() % 2) {
+            sig.gapFrom = static_cast<int>(random() % static_cast<unsigned>(sig.zone));
+            sig.gapLength = static_cast<int>(random() % 500);
+        }
+        const int trigger = 32 + static_cast<int>(random() % 7968);
+        const long start = sig.firstEntry - trigger - static_cast<long>(random() % 3);
+        std::vector<std::uint16_t> block = CardBlock(sig, start);
+        for (auto& w : block)
+            w = static_cast<std::uint16_t>(w - random() % 60);  // noise below the value
+        for (bool special : {false, true}) {
+            const auto s = FindCardStroke(block, trigger, kThresholds, special);
+            if (!s) continue;
+            ++found;
+            ASSERT_GE(s->entry, 0);
+            ASSERT_LT(s->exit, 8192);
+            CaptureState state;
+            WindowPositions at{};
+            FindWindowsFromSignal(SignalView{block, RawFormat::PcCard},
+                                  Zone{s->entry, s->exit - s->entry}, override, state, at);
+        }
+    }
+    EXPECT_GT(found, 100);
 }
 
 TEST(StrokeLevels, LaterStrokesStayWithinHalfAVolt) {
