@@ -23,7 +23,6 @@ struct GraphPalette {
     Color emptyView{236, 234, 214};
     Color background{255, 255, 255};
     Color tooltip{255, 255, 200};
-    Color strongText{0, 0, 0};
 };
 
 inline GraphPalette ScreenPalette() { return GraphPalette{}; }
