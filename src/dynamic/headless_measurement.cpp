@@ -11,7 +11,7 @@
 
 namespace qv {
 
-std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
+bool DynamicHardwareAvailable(AppState& app) {
     const Settings& s = app.settings;
     AcquisitionState& acq = app.acquisition;
     bool available;
@@ -22,10 +22,11 @@ std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
             ProbeCard(acq, app.clock, s.FastBodymaker != 0, app.setup.InRangeVolts);
         available = acq.CardIdentified;
     }
-    if (!available) {
-        ShowHardwareNotDetected(app.ui);
-        return "Hardware not detected";
-    }
+    if (!available) ShowHardwareNotDetected(app.ui);
+    return available;
+}
+
+std::string DynamicSetupRefusal(AppState& app) {
     const auto& positions = app.setup.Positions;
     auto error = [&](int id, const char* text) {
         app.ui.Ask(FixedDialog{id, "Error", {text}, {"OK"}, 0, 0, DialogIcon::Error});
@@ -35,7 +36,13 @@ std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
         return error(212, "Neither Gauge Positions 1 or 2 are enabled in the Set-Up file.");
     if (app.calibration.punchGain == 0.0f || app.calibration.ramGain == 0.0f)
         return error(136, "The Gain Calibration for Punch or Ram is currently set to zero. ");
-    if (!app.setup.AutoTrigger && !positions[positionIndex == 1 ? 1 : 0].Enabled)
+    return {};
+}
+
+std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
+    if (!DynamicHardwareAvailable(app)) return "Hardware not detected";
+    if (std::string why = DynamicSetupRefusal(app); !why.empty()) return why;
+    if (!app.setup.AutoTrigger && !app.setup.Positions[positionIndex == 1 ? 1 : 0].Enabled)
         return "That gauge position is not enabled in the Set-Up file.";
     return {};
 }

@@ -26,6 +26,15 @@ struct MeasureOutcome {
     std::int64_t runMs = 0;  // arming to the end of the loop
 };
 
+// The hardware path chosen by HardwareType can measure (the USB board answers
+// its test scan, or the PC card was identified); shows "Hardware not
+// detected" when it cannot.
+bool DynamicHardwareAvailable(AppState& app);
+// The set-up and calibration allow a measurement: a gauge position enabled
+// and both gains non-zero. Shows the refusal's "Error" box and returns its
+// text; empty when they do.
+std::string DynamicSetupRefusal(AppState& app);
+
 // The checks of the "Dynamic Measurement" command that need no answer from
 // the user; a reason when the measurement cannot be made.
 std::string DynamicMeasurementRefusal(AppState& app, int positionIndex);

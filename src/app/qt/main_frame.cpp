@@ -27,6 +27,7 @@
 #include "calibration/zero_calibration_reminder.h"
 #include "database/database_commands.h"
 #include "display/qt/quorv_view.h"
+#include "dynamic/dynamic_measurement.h"
 #include "dynamic/recalc_dome_dlg.h"
 #include "record/document_commands.h"
 
@@ -382,7 +383,7 @@ void CMainFrame::OnAppAbout() {
 // ---- The view's commands. ----
 
 void CMainFrame::OnDynamicMeasurement() {
-    NotYet(state_.ui, kCmdDynamicMeasurement);
+    qv::OnDynamicMeasurement(state_);
 }
 
 void CMainFrame::OnEditComments() {

@@ -11,6 +11,10 @@
 #include "database/qt/load_dlg.h"
 #include "database/qt/save_dlg.h"
 #include "database/save_screen.h"
+#include "dynamic/dynamic_measure_screen.h"
+#include "dynamic/gauge_position_choice.h"
+#include "dynamic/qt/dynamic_measure_dlg.h"
+#include "dynamic/qt/gauge_position_dlg.h"
 #include "platform/qt/qt_ui.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
@@ -41,6 +45,8 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     ui.Register(LoadScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
         return RunLoadDlg(s, parent, state.geometry);
     });
+    ui.Register(DynamicMeasureScreen::kDialogId, RunDynamicMeasureDlg);
+    ui.Register(GaugePositionChoice::kDialogId, RunGaugePositionDlg);
 }
 
 }  // namespace qv

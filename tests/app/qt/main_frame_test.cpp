@@ -165,7 +165,7 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
 }
 
 TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
-    for (int id : {kCmdSetUp, kCmdOptions, kCmdDynamicMeasurement, kCmdPrint}) {
+    for (int id : {kCmdSetUp, kCmdOptions, kCmdPrint}) {
         frame.RunCommand(id);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().texts,

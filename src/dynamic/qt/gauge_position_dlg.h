@@ -1,0 +1,12 @@
+#pragma once
+// "Gauge Ring Position" (dialog 137) on the screen.
+
+class QWidget;
+
+namespace qv {
+
+class ModalScreen;
+
+int RunGaugePositionDlg(ModalScreen& screen, QWidget* parent);
+
+}  // namespace qv
