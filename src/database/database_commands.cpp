@@ -108,8 +108,9 @@ void OpenFromDatabase(AppState& state, const std::function<void()>& browseOpen) 
                                  DialogIcon::Error});
         return;
     }
+    // A refused OK shows the same screen again, with the user's picks kept.
+    LoadScreen screen(dataFolder, state.database);
     for (;;) {
-        LoadScreen screen(dataFolder, state.database);
         if (state.ui.RunModal(screen) != kIdOk) {
             if (screen.browse && browseOpen) {
                 browseOpen();

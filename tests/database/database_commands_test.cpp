@@ -110,12 +110,18 @@ TEST_F(DatabaseCommandsTest, ManualSaveHandsOverToSaveAsWithoutALocation) {
 TEST_F(DatabaseCommandsTest, OpenLoadsTheSelectedFileAndRefusesNoSelection) {
     MeasurementRecord stored = test::RecordBuilder().Speeds(321, 300, 60).Build();
     root.Write("Data Files/P/L/BM3/BM3 ~1st IRON 05-03-24.dat", EncodeDataFile(stored));
-    ui.replies = {kIdOk,  // no row selected: refused, the screen comes again
-                  0,      // the refusal's "OK"
-                  std::function<int(ModalScreen&)>([](ModalScreen& s) {
-                      static_cast<LoadScreen&>(s).SelectRow(0);
+    root.Write("Data Files/P/L/BM1/.keep", {});  // sorts first, so the screen opens on BM1
+    ui.replies = {std::function<int(ModalScreen&)>([](ModalScreen& s) {
+                      // BM3 picked, no row selected: refused, the screen comes again
+                      static_cast<LoadScreen&>(s).PickBodymaker("BM3");
                       return kIdOk;
-                  })};
+                  }),
+                  0,  // the refusal's "OK"
+                  std::function<int(ModalScreen&)>([](ModalScreen& s) {
+                      static_cast<LoadScreen&>(s).SelectRow(0);  // still on BM3
+                      return kIdOk;
+                  }),
+                  0, kIdCancel};
     OpenFromDatabase(state, {});
     EXPECT_EQ(std::count_if(ui.shown.begin(), ui.shown.end(),
                             [](const auto& s) { return s.id == LoadScreen::kDialogId; }),
