@@ -58,6 +58,7 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
         configLayout->addWidget(radio);
     }
     connect(configurations_, &QButtonGroup::idClicked, this, [this](int id) {
+        TakeControls();
         setup_.SetConfiguration(id);
         Show();
     });
@@ -77,11 +78,13 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
     grid->addWidget(bodymakers_, 2, 2);
     connect(plants_, &QListWidget::currentTextChanged, this, [this](const QString& t) {
         if (showing_ || t.isEmpty()) return;
+        TakeControls();
         setup_.PickPlant(t.toStdString());
         Show();
     });
     connect(lines_, &QListWidget::currentTextChanged, this, [this](const QString& t) {
         if (showing_ || t.isEmpty()) return;
+        TakeControls();
         setup_.PickLine(t.toStdString());
         Show();
     });
@@ -94,7 +97,7 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
     plantRow->addWidget(plantName_);
     plantRow->addWidget(addPlantButton);
     connect(addPlantButton, &QPushButton::clicked, this, [this] {
-        setup_.plantName = plantName_->text().trimmed().toStdString();
+        TakeControls();
         setup_.AddPlant();
         Show();
     });
@@ -108,7 +111,7 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
     lineRow->addWidget(lineName_);
     lineRow->addWidget(addLineButton);
     connect(addLineButton, &QPushButton::clicked, this, [this] {
-        setup_.lineName = lineName_->text().trimmed().toStdString();
+        TakeControls();
         setup_.AddLine();
         Show();
     });
@@ -138,8 +141,7 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
         prefixEcho_->setText(t);
     });
     connect(addBmButton, &QPushButton::clicked, this, [this] {
-        setup_.from = from_->value();
-        setup_.to = to_->value();
+        TakeControls();
         setup_.AddBodymakers();
         Show();
     });
@@ -156,6 +158,16 @@ QWidget* CDatabaseSetupDlg::BuildContent() {
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     grid->addLayout(buttons, 4, 0, 1, 3);
     return content;
+}
+
+// Every action starts from what the controls hold, so that refilling the
+// screen keeps what was typed into the other boxes.
+void CDatabaseSetupDlg::TakeControls() {
+    setup_.plantName = plantName_->text().trimmed().toStdString();
+    setup_.lineName = lineName_->text().trimmed().toStdString();
+    setup_.SetPrefix(prefix_->text().toStdString());
+    setup_.from = from_->value();
+    setup_.to = to_->value();
 }
 
 void CDatabaseSetupDlg::Show() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void Show();
+    void TakeControls();
     QWidget* BuildContent();
 
     DatabaseSetup& setup_;

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,12 +39,18 @@ TEST(DatabaseScreensTest, SetupDialogShowsTheTreeAndAddsBodymakers) {
     ASSERT_EQ(spins.size(), 2);
     spins[0]->setValue(2);
     spins[1]->setValue(3);
+    QLineEdit* plantName = nullptr;
+    for (auto* g : dlg.findChildren<QGroupBox*>())
+        if (g->title() == "Add a Plant") plantName = g->findChild<QLineEdit*>();
+    ASSERT_NE(plantName, nullptr);
+    plantName->setText("Typed");  // not yet added: must survive the refill
     QPushButton* addBodymakers = nullptr;
     for (auto* b : dlg.findChildren<QPushButton*>())
         if (b->text() == "ADD") addBodymakers = b;  // the last ADD is "Add Bodymakers"
     ASSERT_NE(addBodymakers, nullptr);
     addBodymakers->click();
     EXPECT_EQ(Items(lists[2]), (QStringList{"BM1", "BM2", "BM3"}));
+    EXPECT_EQ(plantName->text(), "Typed");
 }
 
 TEST(DatabaseScreensTest, LevelComboBoxesShowTheCascade) {
