@@ -53,7 +53,7 @@ void DynamicMeasureScreen::PrepareImages(Dc& dc) {
         const int radius = i == 0 ? 10 : 20;
         backgrounds_[i] = dc.CreateImage(extent);
         TargetPaint paint{extent, plot_, DynamicTargetScale(radius, metric, app_.settings.AlarmForwardStroke),
-                          layout_.fontHeight - 2};
+                          layout_.fontHeight - 2, kWindowColor};
         paint.plot.scale = radius;
         DrawDynamicTarget(backgrounds_[i]->Surface(), paint);
     }

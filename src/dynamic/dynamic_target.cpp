@@ -19,7 +19,7 @@ void Circle(Dc& dc, const RoundPlot& plot, int r) {
 
 void DrawDynamicTarget(Dc& dc, const TargetPaint& p) {
     const RoundPlot& plot = p.plot;
-    dc.FillRect(Rect{0, 0, p.extent.cx, p.extent.cy}, p.palette.background);
+    dc.FillRect(Rect{0, 0, p.extent.cx, p.extent.cy}, p.background);
     DrawDisk(dc, p.palette, plot.cx, plot.cy, plot.radius, false, 0);
 
     dc.SetBrush(Brush{true, {}});
@@ -38,9 +38,10 @@ void DrawDynamicTarget(Dc& dc, const TargetPaint& p) {
     dc.SetPen(Pen{PenStyle::Solid, 2, kAlarmCircleColor});
     Circle(dc, plot, Pixels(plot, p.scale.alarmThou));
 
+    // Each label just inside its ring, beside the vertical axis.
     const Font font{"Arial", p.fontHeight, 400};
     for (const TargetLabel& label : p.scale.labels) {
-        const int y = plot.cy - Pixels(plot, label.thou) - p.fontHeight / 2;
+        const int y = plot.cy - Pixels(plot, label.thou) + 2;
         PutTextOn(dc, font, label.last ? kLastLabelColor : p.palette.frame, p.palette.disk, kLeft,
                   plot.cx + 4, y, label.text);
     }

@@ -15,6 +15,7 @@ struct TargetPaint {
     RoundPlot plot;    // centre and radius in the image; scale = the display radius in thou
     TargetScale scale;
     int fontHeight = 14;
+    Color background{255, 255, 255};  // of the image around the disk
     GraphPalette palette = ScreenPalette();
 };
 

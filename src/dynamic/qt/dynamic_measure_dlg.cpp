@@ -39,7 +39,7 @@ CDynamicMeasureDlg::CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect
     screen_.window.postArmTrigger = [this] {
         QMetaObject::invokeMethod(this, [this] { OnArmTrigger(); }, Qt::QueuedConnection);
     };
-    screen_.window.redraw = [this] { update(); };
+    screen_.window.redraw = [this] { repaint(); };
     screen_.window.end = [this](int result) { done(result); };
     WatchWindow();
 }
