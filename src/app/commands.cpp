@@ -13,7 +13,7 @@ constexpr CommandInfo kCommands[] = {
     {kCmdCalibration, "Calibration", ""},
     {kCmdSetUp, "Set-Up", ""},
     {kCmdRecalculateDome, "Re-calculate Dome Station Misalignment", ""},
-    {kCmdExpertSystem, "Expert System", "\nExpert System"},
+    {kCmdExpertSystem, "Expert System", "\nAnalysis of dynamic measurement results"},
     {kCmdSplitScreen, "Split Sceen Display", "\nSplit Screen Display"},
     {kCmdFirst5, "First 5 strokes", "\nFirst 5 strokes"},
     {kCmdLast5, "Last 5 strokes", "\nLast 5 strokes"},

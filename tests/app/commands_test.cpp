@@ -22,6 +22,7 @@ TEST(CommandsTest, StringTableGivesTipsAndEmptyPrompts) {
         {kCmdRightOpen, "Open file and display on right side"},
         {kCmdDoming, "Doming"},
         {kCmdToggleDisplay, "Toggle between Primary and Split Screen Displays"},
+        {kCmdExpertSystem, "Analysis of dynamic measurement results"},
     };
     for (const auto& c : cases) {
         const CommandInfo* info = FindCommand(c.id);
