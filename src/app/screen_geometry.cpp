@@ -9,14 +9,14 @@ ScreenGeometry ComputeScreenGeometry(int fullScreenWidth, int fullScreenHeight, 
     g.ScreenWidth = fullScreenWidth;
     g.ScreenHeight = static_cast<int>(fullScreenHeight + 1.7 * menuBarHeight);
     g.DrawWidth = g.ScreenWidth - 3;
-    g.DrawHeight = static_cast<int>(g.ScreenHeight - (3.6 * menuBarHeight + 6));
     // Menu bar, toolbar and borders: what the window holds above and below the view.
-    const int chrome = g.ScreenHeight - g.DrawHeight;
+    const double chrome = 3.6 * menuBarHeight + 6;
+    g.DrawHeight = static_cast<int>(g.ScreenHeight - chrome);
 
     const float aspect = static_cast<float>(g.DrawHeight) / static_cast<float>(g.DrawWidth);
     if (aspect > kMaxDrawAspect) {
         g.DrawHeight = static_cast<int>(std::lround(g.DrawWidth * 0.660137));
-        g.ScreenHeight = chrome + g.DrawHeight;
+        g.ScreenHeight = static_cast<int>(chrome + g.DrawHeight);
     } else if (aspect < kMinDrawAspect) {
         g.DrawWidth = static_cast<int>(std::lround(g.DrawHeight * 1.6831523018875039));
         g.ScreenWidth = g.DrawWidth + 3;

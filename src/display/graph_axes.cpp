@@ -115,7 +115,7 @@ void DrawNoDomingData(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs
     const int H = paint.H();
     const Font& f = paint.smallFont;
     const int x = graphs.Left() +
-                  (graphs.lower.width - TextWidth(dc, f, "pass far enough through the gauge.")) / 2 + 1;
+                  (graphs.lower.width - TextWidth(dc, f, "This happens when the ram doesn't")) / 2 + 1;
     const int y1 = At(0.5638, H), y2 = y1 + At(0.0371, H), y3 = y2 + At(0.02523, H);
     const int y4 = At(0.716, H), y5 = y4 + At(0.02523, H), y6 = y5 + At(0.0371, H);
     const Color c = paint.palette.secondary;

@@ -233,13 +233,13 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
         if (!h.record) continue;
         const MeasurementRecord& r = *h.record;
         if (doming) {
+            minimum = std::max(minimum, DomingMinimumRange(r.ForwardWindowStart));
             if (r.DomingMeasured == 0) continue;
             anyDoming = true;
             AddStrokes(extent, PartStrokes(r, part, in.viewOption));
             const ColumnGraphs graphs = MakeColumnGraphs(h.x0, l, part, ProfileScale{});
             if (CrossesShown(r, in.viewOption, graphs))
                 scale = FitCrosses(DomeCrosses(r, in.viewOption), state.DomeScale[static_cast<std::size_t>(h.side)], scale);
-            minimum = std::max(minimum, DomingMinimumRange(r.ForwardWindowStart));
         } else {
             const auto sets = PartStrokes(r, part, in.viewOption);
             scale = FitStrokes(sets, scale);

@@ -59,18 +59,13 @@ void DrawViewOptionLegend(Dc& dc, const ViewPaint& paint, int x0, int viewOption
     const Font& f = paint.labelFont;
     const int y = At(0.2686, H), centre = x0 + At(0.07836, W);
     if (viewOption == 0) {
-        // "First" in the five stroke colours, so that the word is also their
-        // key; laid out by the letters' widths so that it reads as one word
-        // at any size.
+        // "First" in the five stroke colours, so that the word is also their key.
         static constexpr std::array<const char*, 5> kLetters = {"F", "i", "r", "s", "t"};
-        const int total = TextWidth(dc, f, "First 5 strokes");
-        int x = centre - total / 2;
+        static constexpr std::array<double, 5> kLetterX = {0.03233, 0.04114, 0.04506, 0.05, 0.05779};
         StrokeCycle colors;
-        for (const char* letter : kLetters) {
-            PutText(dc, f, colors.Take(), kLeft, x, y, letter);
-            x += TextWidth(dc, f, letter);
-        }
-        PutText(dc, f, paint.palette.value, kLeft, x + TextWidth(dc, f, " "), y, "5 strokes");
+        for (std::size_t i = 0; i < kLetters.size(); ++i)
+            PutText(dc, f, colors.Take(), kLeft, x0 + At(kLetterX[i], W), y, kLetters[i]);
+        PutText(dc, f, paint.palette.value, kLeft, x0 + At(0.06759, W), y, "5 strokes");
     } else if (viewOption == 1) {
         PutText(dc, f, paint.palette.value, kCentre, centre, y, "Last 5 strokes");
     } else {

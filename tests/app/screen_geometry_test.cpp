@@ -12,14 +12,14 @@ TEST(ScreenGeometryTest, DrawingAreaIsHeldWithinTheAspectRange) {
     };
     const Case cases[] = {
         // 1280 × 1024, taskbar and caption taken off: too tall, the height gives way.
-        {1280, 975, 19, {1280, 918, 1277, 843}},
+        {1280, 975, 19, {1280, 917, 1277, 843}},  // 74.4 + 843, truncated
         {1280, 1024, 20, {1280, 921, 1277, 843}},
         // 1920 × 1080: too wide, the width gives way.
         {1920, 1018, 20, {1642, 1052, 1639, 974}},
         // Within the range: the plain rules.
         {1280, 844, 20, {1280, 878, 1277, 800}},
         // 1024 × 768 and 800 × 600.
-        {1024, 720, 19, {1024, 749, 1021, 674}},
+        {1024, 720, 19, {1024, 748, 1021, 674}},
         {800, 551, 19, {800, 583, 797, 508}},
     };
     for (const auto& c : cases) {

@@ -114,6 +114,26 @@ TEST(PrimaryDisplay, StrokesTakeTheColourCycleInEveryGraph) {
     EXPECT_TRUE(Has(firstAndLast.dc, "and"));
 }
 
+TEST(PrimaryDisplay, TheFirstStrokesKeyColoursTheLettersOfFirst) {
+    const MeasurementRecord r = FullRecord();
+    const MeasurementRecord empty;
+    Drawing d;
+    Draw(d, Input(r, empty, 0));
+    const struct {
+        const char* text;
+        double x;
+        Color colour;
+    } key[] = {{"F", 0.03233, Rgb(255, 0, 0)}, {"i", 0.04114, Rgb(200, 0, 255)}, {"r", 0.04506, Rgb(255, 255, 0)},
+               {"s", 0.05, Rgb(0, 0, 0)},      {"t", 0.05779, Rgb(0, 0, 255)},  {"5 strokes", 0.06759, Rgb(0, 0, 180)}};
+    for (const auto& k : key) {
+        const RecordedText* t = d.dc.FindText(k.text);
+        ASSERT_NE(t, nullptr) << k.text;
+        EXPECT_EQ(t->pos, (Point{At(k.x, 1277), At(0.2686, 843)})) << k.text;
+        EXPECT_EQ(t->color, k.colour) << k.text;
+        EXPECT_EQ(t->align, kAlignLeft | kAlignTop) << k.text;
+    }
+}
+
 TEST(PrimaryDisplay, TenStrokesInTheLastViewDrawNoStrokes) {
     const MeasurementRecord r = test::RecordBuilder().StrokeCount(10).Build();
     const MeasurementRecord empty;
@@ -130,6 +150,10 @@ TEST(PrimaryDisplay, WithoutDomingTheColumnSaysNoData) {
     Draw(d, Input(r, empty), Paint(true));
     EXPECT_TRUE(Has(d.dc, "No data."));
     EXPECT_TRUE(Has(d.dc, "To do this go to Setup/Advanced."));
+    // The block is centred by its second line.
+    const GraphColumn c = PrimaryLayout(1277, 843).columns[kDomingPart];
+    const int x = c.left + (c.width - d.dc.TextExtent("This happens when the ram doesn't").cx) / 2 + 1;
+    EXPECT_EQ(d.dc.FindText("No data.")->pos.x, x);
     EXPECT_FALSE(Has(d.dc, "In Domer"));
     // No angle labels under the doming column (160 … 200), no marker line in it.
     for (const char* angle : {"170", "180", "190"}) EXPECT_FALSE(Has(d.dc, angle)) << angle;
@@ -292,6 +316,24 @@ TEST(SplitDisplay, DomingWithoutMeasurementsLeavesOutRingsAndAxes) {
     EXPECT_FALSE(Has(d.dc, "thou"));
     EXPECT_TRUE(Has(d.dc, "No data."));
     EXPECT_TRUE(Has(d.dc, "Misalignment to the Dome Station"));
+}
+
+TEST(SplitDisplay, DomingGraphsTakeTheLateWindowsMinimumFromEitherRecord) {
+    // Flat doming data: the range is the minimum, 20.4 thou when either
+    // forward window starts at 100 or later, even that of a record without doming.
+    const MeasurementRecord early = test::RecordBuilder().ForwardWindow(90, 150).Build();
+    const MeasurementRecord late = test::RecordBuilder().NoDoming().Build();
+    Drawing d;
+    ViewInput in = Input(late, early);
+    in.splitScreen = true;
+    in.splitPart = kDomingPart;
+    Draw(d, in);
+    const RecordedText* zero = d.dc.FindText("0 ");
+    const RecordedText* five = d.dc.FindText("5 ");
+    ASSERT_NE(zero, nullptr);
+    ASSERT_NE(five, nullptr);
+    const int h = PrimaryLayout(1277, 843).upper.bottom - PrimaryLayout(1277, 843).upper.top;
+    EXPECT_EQ(zero->pos.y - five->pos.y, static_cast<int>(h * 5 / 20.4f));
 }
 
 TEST(SplitDisplay, ComputesTheDomeFiguresOfBothRecords) {
