@@ -1,6 +1,5 @@
 #include "dynamic/dynamic_measure_screen.h"
 
-#include <cstdio>
 
 #include "display/draw_helpers.h"
 #include "display/graph_text.h"

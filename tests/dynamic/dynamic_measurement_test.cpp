@@ -183,6 +183,24 @@ TEST_F(DynamicCommand, OnlyARepaintAfterTheOpeningEndsTheCapture) {
     EXPECT_EQ(App().document.records[0].StrokeCount, 8);
 }
 
+TEST_F(DynamicCommand, ACardLostBeforeArmingCancelsTheScreen) {
+    Make(test::MachineAt(1, 400, false), false, true);
+    driver.beforeArm = [this](DynamicMeasureScreen&) {
+        HardwareConfig none = test::MachineAt(1, 400, false);
+        none.pcCardSocket.reset();
+        UseRig(App().acquisition, std::make_unique<HardwareRig>(none, m->clock));
+    };
+    Ui().replies.push_back(driver.Reply(m->clock));
+
+    OnDynamicMeasurement(App());
+
+    EXPECT_EQ(ShownIds(Ui()), (std::vector<int>{DynamicMeasureScreen::kDialogId, 154}));
+    EXPECT_EQ(driver.result, kIdCancel);
+    EXPECT_EQ(driver.strokes, 0);
+    EXPECT_EQ(App().document.records[0].StrokeCount, 0);
+    EXPECT_FALSE(App().document.state.NotSavedYet);
+}
+
 TEST_F(DynamicCommand, ReminderWhenTheLastZeroCalibrationIsOld) {
     Make(test::MachineAt(1, 400, false), true, true);
     m->clock.Advance(129'601'000'000LL);
