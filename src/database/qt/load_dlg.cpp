@@ -66,10 +66,12 @@ int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geome
     for (auto* b : {ok, cancel, browse}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    QObject::connect(files, &QTreeWidget::currentItemChanged, &dlg,
-                     [&load, files](QTreeWidgetItem* item) {
-                         load.SelectRow(item ? files->indexOfTopLevelItem(item) : -1);
-                     });
+    // The selection, not the current item: the list makes its first row
+    // current on gaining focus without selecting it.
+    QObject::connect(files, &QTreeWidget::itemSelectionChanged, &dlg, [&load, files] {
+        const auto selected = files->selectedItems();
+        load.SelectRow(selected.isEmpty() ? -1 : files->indexOfTopLevelItem(selected.front()));
+    });
     QObject::connect(files, &QTreeWidget::itemDoubleClicked, &dlg,
                      [&load, files, &dlg](QTreeWidgetItem* item) {
                          load.SelectRow(files->indexOfTopLevelItem(item));

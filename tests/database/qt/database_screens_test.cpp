@@ -1,15 +1,20 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/screen_geometry.h"
 #include "database/database_setup.h"
+#include "database/load_screen.h"
 #include "database/qt/database_setup_dlg.h"
 #include "database/qt/level_combo_boxes.h"
+#include "database/qt/load_dlg.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 
@@ -66,6 +71,28 @@ TEST(DatabaseScreensTest, LevelComboBoxesShowTheCascade) {
     EXPECT_EQ(combo[1]->currentText(), "Line A");
     EXPECT_EQ(combo[2]->currentText(), "BM2");
     EXPECT_EQ(combo[2]->count(), 3);
+}
+
+TEST(DatabaseScreensTest, LoadDialogTakesTheSelectedRowNotTheCurrentOne) {
+    test::TempRoot root;
+    root.Write("BM1/BM1 ~1st IRON 05-03-24.dat", {1});
+    LoadScreen load(root.Dir(), {" ", " ", "BM1"});
+    int currentOnly = -2, selected = -2;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        auto* files = dlg->findChild<QTreeWidget*>();
+        files->setCurrentItem(files->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+        currentOnly = load.selectedRow;
+        files->setCurrentItem(files->topLevelItem(0));
+        selected = load.selectedRow;
+        files->clearSelection();
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    RunLoadDlg(load, nullptr, ScreenGeometry{});
+    EXPECT_EQ(currentOnly, -1);
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(load.selectedRow, -1);
 }
 
 }  // namespace
