@@ -6,8 +6,20 @@
 
 namespace qv {
 
+namespace {
+
+// One folder of the tree, never a way out of it (names typed into qvn-cli).
+bool IsOneFolder(std::string_view level) {
+    return !IsRealLevel(level) ||
+           (level != "." && level != ".." && level.find('/') == std::string_view::npos);
+}
+
+}  // namespace
+
 std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
                                          const SaveChoice& choice) {
+    for (const std::string_view level : {choice.plant, choice.line, choice.bodymaker})
+        if (!IsOneFolder(level)) return std::nullopt;
     const fs::path folder = LevelFolder(dataFolder, choice.plant, choice.line, choice.bodymaker);
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;

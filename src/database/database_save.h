@@ -19,7 +19,8 @@ struct SaveChoice {
 };
 
 // The full path the record is saved to, or nothing when the bodymaker folder
-// cannot be entered. The date text is read with its separators set to '-'.
+// cannot be entered or a level names no single folder ("..", "a/b"). The date
+// text is read with its separators set to '-'.
 std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
                                          const SaveChoice& choice);
 

@@ -29,8 +29,16 @@ TEST(DatabaseSaveTest, FilesTheRecordUnderItsComposedNameAndStampsItsLocation) {
 
 TEST(DatabaseSaveTest, AFolderThatCannotBeEnteredGivesNoPath) {
     test::TempRoot root;
+    root.Write("P/L/BM3/.keep", {});
     const MeasurementRecord record = test::RecordBuilder().Build();
-    EXPECT_FALSE(DatabaseSavePath(root.Dir(), record, SaveChoice{"P", "L", "BM9", false, ""}));
+    const SaveChoice choices[] = {
+        {"P", "L", "BM9", false, ""},
+        {"P", "L", "../L", false, ""},  // resolves to a folder, but outside the bodymakers
+        {"P", "L/BM3", " ", false, ""},
+        {"P", "L", "..", false, ""},
+    };
+    for (const auto& c : choices)
+        EXPECT_FALSE(DatabaseSavePath(root.Dir(), record, c)) << c.line << " / " << c.bodymaker;
 }
 
 }  // namespace
