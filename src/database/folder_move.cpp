@@ -52,9 +52,9 @@ void MoveContents(const fs::path& from, const fs::path& to, const std::string& s
     }
 }
 
-// Removes, depth first, the folders below `folder` that are empty, except
-// the top-level one named `keep`.
-void RemoveEmptied(const fs::path& folder, const std::string& keep,
+// Removes, depth first, the folders below `folder` that are empty and have
+// their copy below `to`, except the top-level one named `keep`.
+void RemoveEmptied(const fs::path& folder, const fs::path& to, const std::string& keep,
                    std::vector<std::string>& failures) {
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -62,9 +62,11 @@ void RemoveEmptied(const fs::path& folder, const std::string& keep,
         entries.push_back(*it);
     for (const auto& entry : entries) {
         if (!IsExactlyFolder(entry) || (!keep.empty() && entry.path().filename() == keep)) continue;
-        RemoveEmptied(entry.path(), {}, failures);
+        const fs::path copy = to / entry.path().filename();
+        RemoveEmptied(entry.path(), copy, {}, failures);
         std::error_code rec;
-        if (fs::is_empty(entry.path(), rec) && !fs::remove(entry.path(), rec))
+        if (fs::is_empty(entry.path(), rec) && fs::is_directory(copy, rec) &&
+            !fs::remove(entry.path(), rec))
             failures.push_back("The folder \"" + entry.path().string() + "\" could not be removed.");
     }
 }
@@ -74,7 +76,7 @@ void RemoveEmptied(const fs::path& folder, const std::string& keep,
 std::vector<std::string> MoveIntoNewFolder(const fs::path& source, const std::string& newFolderName) {
     std::vector<std::string> failures;
     MoveContents(source, source / newFolderName, newFolderName, failures);
-    RemoveEmptied(source, newFolderName, failures);
+    RemoveEmptied(source, source / newFolderName, newFolderName, failures);
     return failures;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Moves the existing entries of the data folder into a new plant or line
 // folder. A move never loses a file: an entry that cannot be moved stays
-// where it was, and only folders left truly empty are removed.
+// where it was, and only folders left truly empty, with their copy made in
+// the new folder, are removed.
 
 #include <filesystem>
 #include <string>

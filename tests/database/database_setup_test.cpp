@@ -92,6 +92,8 @@ TEST_F(DatabaseSetupTest, AddingAPlantAboveLinesMovesThemAndKeepsWhatCannotMove)
     root.Write("L1/BM1/a.dat", {1});
     root.Write("loose.dat", {7});
     root.Write("P/loose.dat", {9});  // an entry of the same name waits in the new plant
+    fs::create_directory(root.Dir() / "L2");  // a line with no bodymakers yet ...
+    root.Write("P/L2", {5});                  // ... whose folder cannot be made in the plant
     // With a folder "P" already there the tree reads as plants; pick the line view.
     auto s = Screen();
     s.SetConfiguration(kLineBodymaker);
@@ -102,6 +104,7 @@ TEST_F(DatabaseSetupTest, AddingAPlantAboveLinesMovesThemAndKeepsWhatCannotMove)
     EXPECT_FALSE(Exists("L1"));
     EXPECT_EQ(ReadWholeFile(root.Dir() / "loose.dat"), (Bytes{7}));
     EXPECT_EQ(ReadWholeFile(root.Dir() / "P/loose.dat"), (Bytes{9}));
+    EXPECT_TRUE(fs::is_directory(root.Dir() / "L2"));
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_NE(ui.shown.back().texts.front().find("loose.dat"), std::string::npos);
     EXPECT_EQ(s.configuration, kPlantLineBodymaker);
