@@ -82,9 +82,16 @@ void SaveToDatabase(AppState& state, const std::function<void()>& saveAs) {
         DashDateText(record);
         std::error_code ec;
         if (fs::exists(*path, ec) && !ConfirmReplace(state.ui)) continue;
+        // A save that fails must not leave the record looking filed.
+        const MeasurementRecord unstamped = record;
+        const std::string infoBefore = doc.state.AdditionalInfo[0];
         StampDatabaseSave(record, choice);
         doc.state.AdditionalInfo[0] = DeriveAdditionalInfo(path->stem().string());
-        if (!doc.OnSaveDocument(path->string())) return;
+        if (!doc.OnSaveDocument(path->string())) {
+            record = unstamped;
+            doc.state.AdditionalInfo[0] = infoBefore;
+            return;
+        }
         if (captureTime) {
             if (const auto stamped = SetModificationTime(*path, UnixSecondsOfLocal(*captureTime));
                 !stamped)

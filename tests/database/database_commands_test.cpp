@@ -74,6 +74,16 @@ TEST_F(DatabaseCommandsTest, AnExistingFileIsReplacedOnlyWhenConfirmed) {
     ui.replies = {FillSave(false, ""), std::string("Replace")};
     SaveToDatabase(state, {});
     EXPECT_EQ(ReadWholeFile(file)->size(), 6625u + sizeof("BM3,  L,  P"));
+
+    // A replacement that cannot be written leaves the record as it was.
+    state.document.records[0].LocationLength = 0;
+    state.document.state.AdditionalInfo[0] = "before";
+    root.Write("Data Files/P/L/BM3/BM3 ~1st IRON 05-03-24 ~making cans, x.dat/in the way", {1});
+    ui.replies = {FillSave(true, "x"), std::string("Replace"), 0};
+    SaveToDatabase(state, {});
+    EXPECT_EQ(state.document.records[0].LocationLength, 0);
+    EXPECT_EQ(state.document.records[0].MakingCans, 0);
+    EXPECT_EQ(state.document.state.AdditionalInfo[0], "before");
 }
 
 TEST_F(DatabaseCommandsTest, SaveIsRefusedForAnEmptyRecordOrAFolderThatCannotBeEntered) {
