@@ -18,9 +18,7 @@ PresenceThresholds MakePresenceThresholds(float inRangeVolts) {
 }
 
 bool IsCovered(const ScanSample& scan, RawFormat format, const PresenceThresholds& thresholds) {
-    const unsigned sum = unsigned{scan[0]} + unsigned{scan[1]};
-    if (format == RawFormat::PcCard) return sum < thresholds.sum;
-    return sum / 2 < thresholds.mean;
+    return IsCovered(scan[0], scan[1], format, thresholds);
 }
 
 bool IsCoveredCoarse(std::uint16_t ch0Word, const PresenceThresholds& thresholds) {

@@ -22,6 +22,14 @@ PresenceThresholds MakePresenceThresholds(float inRangeVolts);
 // The fine test on a whole scan: the ch0 + ch1 sum (PC card) or their
 // truncated mean (USB).
 bool IsCovered(const ScanSample& scan, RawFormat format, const PresenceThresholds& thresholds);
+// The same test on the ch0 and ch1 values alone (PC card words with their
+// tags masked off), for the stroke searches' inner loops.
+inline bool IsCovered(std::uint16_t ch0, std::uint16_t ch1, RawFormat format,
+                      const PresenceThresholds& thresholds) {
+    const unsigned sum = unsigned{ch0} + unsigned{ch1};
+    if (format == RawFormat::PcCard) return sum < thresholds.sum;
+    return sum / 2 < thresholds.mean;
+}
 // The PC card's coarse test on a single ch0 word.
 bool IsCoveredCoarse(std::uint16_t ch0Word, const PresenceThresholds& thresholds);
 

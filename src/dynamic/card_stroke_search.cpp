@@ -22,9 +22,10 @@ class BlockSearch {
     bool Ch0Covered(int p) const { return IsCoveredCoarse(b_[static_cast<std::size_t>(p)], t_); }
     // Fine test on the ch0 + ch1 pair.
     bool PairCovered(int p) const {
-        const unsigned sum = (b_[static_cast<std::size_t>(p)] & kPcCardValueMask) +
-                             (b_[static_cast<std::size_t>(p) + 1] & kPcCardValueMask);
-        return sum < t_.sum;
+        const auto i = static_cast<std::size_t>(p);
+        return IsCovered(static_cast<std::uint16_t>(b_[i] & kPcCardValueMask),
+                         static_cast<std::uint16_t>(b_[i + 1] & kPcCardValueMask),
+                         RawFormat::PcCard, t_);
     }
     bool AnyCh0Covered(int from, int to, int step) const {
         for (int p = from; step > 0 ? p <= to : p >= to; p += step)

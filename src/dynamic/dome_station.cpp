@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/stroke_statistics.h"
+
 namespace qv {
 
 namespace {
@@ -143,8 +145,8 @@ void ComputeDomeStation(MeasurementRecord& rec, const SetupFile& setup, bool rec
     const PointAngles angle{rec.DomingWindowStart,
                             (rec.DomingWindowEnd - rec.DomingWindowStart) / 31.0};
 
-    const int half = rec.StrokeCount / 2;
-    const int counts[2] = {std::min(5, half), std::clamp(half - 5, 0, 5)};
+    const StrokeWindowCounts windows = WindowCounts(rec);
+    const int counts[2] = {windows.nFirst, windows.nLast};
     const DomingBlock* blocks[2] = {&rec.FirstDoming, &rec.LastDoming};
     const double k = DomeCompensation(to - from, setup.CompensationFactor);
     for (int b = 0; b < 2; ++b) {

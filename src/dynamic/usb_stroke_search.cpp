@@ -30,10 +30,8 @@ void UsbStrokeSearch::ClearEdges() {
 }
 
 bool UsbStrokeSearch::CoveredAt(int offset) const {
-    const int i = Mod(newest_ - offset);
-    const unsigned mean =
-        (unsigned{ring_[static_cast<std::size_t>(i)]} + ring_[static_cast<std::size_t>(i) + 1]) / 2;
-    return mean < thresholds_.mean;
+    const auto i = static_cast<std::size_t>(Mod(newest_ - offset));
+    return IsCovered(ring_[i], ring_[i + 1], RawFormat::Usb, thresholds_);
 }
 
 // Special capture takes an uncovered scan as an entry only when the 400
