@@ -65,7 +65,7 @@ int RunMeasure(const Args& args) {
         throw std::runtime_error("cannot write \"" + *out + "\"");
 
     const MeasurementRecord& r = app.document.records[0];
-    const long seconds = static_cast<long>(outcome.runMs / 1000);
+    const long seconds = r.RunDurationSec;
     char line[200];
     std::snprintf(
         line, sizeof line, "%d strokes kept, %d cpm, run time %ld:%02ld, position %d \"%s\"%s",

@@ -19,7 +19,7 @@ std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool rea
     if (realTime)
         session->clock = std::make_unique<RealClock>();
     else
-        session->clock = std::make_unique<VirtualClock>();
+        session->clock = std::make_unique<VirtualClock>(VirtualClock::StartingNow());
     session->state = std::make_unique<AppState>(where.paths, *session->clock, session->ui);
     AppState& app = *session->state;
     app.settings.SiteProfile = where.siteProfile;

@@ -56,10 +56,19 @@ LocalDateTime RealClock::LocalNow() {
     return FromTm(tm);
 }
 
+VirtualClock VirtualClock::StartingNow() {
+    VirtualClock clock(static_cast<std::int64_t>(std::time(nullptr)));
+    clock.machineZone_ = true;
+    return clock;
+}
+
 LocalDateTime VirtualClock::LocalNow() {
     const std::time_t now = static_cast<std::time_t>(UnixSeconds());
     std::tm tm{};
-    gmtime_r(&now, &tm);
+    if (machineZone_)
+        localtime_r(&now, &tm);
+    else
+        gmtime_r(&now, &tm);
     return FromTm(tm);
 }
 

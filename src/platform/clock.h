@@ -52,10 +52,15 @@ public:
                           std::int64_t microsPerReading = 100)
         : startUnix_(startUnixSeconds), stepPerReading_(microsPerReading) {}
 
+    // Starts at the real wall-clock time and gives local time in the
+    // machine's zone, for a tool whose files must carry the day they were made.
+    static VirtualClock StartingNow();
+
     std::int64_t Microseconds() override { return now_ += stepPerReading_; }
     void Sleep(std::int64_t milliseconds) override { now_ += milliseconds * 1000; }
     std::int64_t UnixSeconds() override { return startUnix_ + now_ / 1'000'000; }
-    // Local time is taken as UTC, so tests do not depend on the machine's zone.
+    // Local time is taken as UTC unless started by StartingNow(), so tests do
+    // not depend on the machine's zone.
     LocalDateTime LocalNow() override;
 
     void Advance(std::int64_t micros) { now_ += micros; }
@@ -65,6 +70,7 @@ private:
     std::int64_t startUnix_;
     std::int64_t stepPerReading_;
     std::int64_t now_ = 0;
+    bool machineZone_ = false;
 };
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/binio.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "record/data_file.h"
 #include "support/run_cli.h"
@@ -17,18 +19,29 @@ using test::RunCli;
 TEST(MeasureCommandTest, WritesTheFilledRecordAndASummary) {
     test::TempRoot root;
     const auto out = root.Dir() / "run.dat";
+    RealClock wall;
     for (const char* hardware : {"usb", "pccard"}) {
+        const std::string dayBefore = FormatDateTime(wall.LocalNow(), "%d-%m-%y");
         const auto run = RunCli("measure --root " + Quoted(root.Dir()) + " --hardware " + hardware +
-                                " --strokes 7 --out " + Quoted(out));
+                                " --strokes 12 --out " + Quoted(out));
+        const std::string dayAfter = FormatDateTime(wall.LocalNow(), "%d-%m-%y");
         ASSERT_EQ(run.exitCode, 0) << hardware;
-        EXPECT_NE(run.out.find("7 strokes kept, 250 cpm"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("10 strokes kept, 250 cpm"), std::string::npos) << run.out;
         const auto bytes = ReadWholeFile(out);
         ASSERT_TRUE(bytes);
         const auto r = DecodeDataFile(*bytes, MeasurementRecord{}, 0);
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->StrokeCount, 14);
+        EXPECT_EQ(r->StrokeCount, 20);
         EXPECT_EQ(r->SpeedCpm, 250);
         EXPECT_EQ(r->DomingMeasured, 1);
+        // The file carries the day it was made, and the summary the record's run time.
+        const std::string day = TextOf(r->DateText);
+        EXPECT_TRUE(day == dayBefore || day == dayAfter) << day;
+        ASSERT_GE(r->RunDurationSec, 2) << "at least 11 periods of 0.24 s";
+        const std::string runTime = "run time " + std::to_string(r->RunDurationSec / 60) + ":" +
+                                    (r->RunDurationSec % 60 < 10 ? "0" : "") +
+                                    std::to_string(r->RunDurationSec % 60) + ",";
+        EXPECT_NE(run.out.find(runTime), std::string::npos) << run.out;
     }
 }
 
