@@ -134,14 +134,18 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
         PutText(dc, small, grey, kCentre, x, y + At(0.03561, H), "Front");
     } else {
         PutText(dc, small, grey, kCentre, x, y - At(0.0638, H), "View Orientation");
-        // The side words stay between the box and the disk whatever the
-        // font's width: a smaller size where the room is short.
-        const int room = std::min(x - radius - box.left, box.right - x - radius) - 5;
-        Font side = small;
-        while (side.height > 8 && TextWidth(dc, side, "Operator") > room) --side.height;
         const int top = y - At(0.01781, H);
-        const int trimmer = std::max(x - At(0.0431, W), box.left + 3 + TextWidth(dc, side, "Trimmer") / 2);
-        const int operator_ = std::min(x + At(0.04604, W), box.right - 3 - TextWidth(dc, side, "Operator") / 2);
+        Font side = small;
+        int trimmer = x - At(0.0431, W), operator_ = x + At(0.04604, W);
+        const auto halfWidth = [&](const char* word) { return TextWidth(dc, side, word) / 2; };
+        if (trimmer - halfWidth("Trimmer") < box.left || operator_ + halfWidth("Operator") > box.right) {
+            // Where the room is short (a small display, wide letters) the
+            // side words get a smaller size and stay between the box and the disk.
+            const int room = std::min(x - radius - box.left, box.right - x - radius) - 5;
+            while (side.height > 8 && TextWidth(dc, side, "Operator") > room) --side.height;
+            trimmer = std::max(trimmer, box.left + 3 + halfWidth("Trimmer"));
+            operator_ = std::min(operator_, box.right - 3 - halfWidth("Operator"));
+        }
         PutText(dc, side, grey, kCentre, trimmer, top, "Trimmer");
         PutText(dc, side, grey, kCentre, trimmer, y, "Side");
         PutText(dc, side, grey, kCentre, operator_, top, "Operator");

@@ -240,6 +240,35 @@ TEST(PrimaryDisplay, BodymakerTypeThreeLabelsTheAxesFrontToBack) {
     EXPECT_FALSE(Has(d.dc, "Vertical"));
 }
 
+TEST(PrimaryDisplay, TheOrientationLegendWordsStandAtTheirPlaces) {
+    // Offsets from the legend's centre (0.07738 W, 0.4585 H), in the small font.
+    const struct {
+        int type;
+        const char* text;
+        double dx, dy;  // fractions of W and H
+    } words[] = {
+        {0, "View Orientation", 0, -0.0638}, {0, "Trimmer", -0.0431, -0.01781}, {0, "Operator", 0.04604, -0.01781},
+        {3, "View from Above", 0, -0.08012}, {3, "Left", -0.03624, -0.008903},  {3, "Right", 0.03918, -0.008903},
+        {3, "Front", 0, 0.03561},
+    };
+    const MeasurementRecord empty;
+    for (const auto& w : words) {
+        const MeasurementRecord r = test::RecordBuilder().Bodymaker(w.type, 0).Build();
+        Drawing d;
+        Draw(d, Input(r, empty));
+        // The legend comes after the axis captions, which share some words.
+        const auto it = std::find_if(d.dc.texts.rbegin(), d.dc.texts.rend(),
+                                     [&](const RecordedText& t) { return t.text == w.text; });
+        ASSERT_NE(it, d.dc.texts.rend()) << w.text;
+        const RecordedText* t = &*it;
+        const int x = At(0.07738, 1277) + (w.dx < 0 ? -At(-w.dx, 1277) : At(w.dx, 1277));
+        const int y = At(0.4585, 843) + (w.dy < 0 ? -At(-w.dy, 843) : At(w.dy, 843));
+        EXPECT_EQ(t->pos, (Point{x, y})) << w.text;
+        EXPECT_EQ(t->font.height, SmallFontHeight(843)) << w.text;
+        EXPECT_EQ(t->color, Rgb(150, 150, 150)) << w.text;
+    }
+}
+
 TEST(PrimaryDisplay, KeepsTheDomeScaleAndWorstStrokeOfTheRecordDrawn) {
     MeasurementRecord r = FullRecord();
     r.BeforeDomerMean = {2, 0, 2, 0};
