@@ -94,10 +94,11 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     // 360 − φ passes the same places as the forward stroke at φ.
     const bool returning = phi > 180.0;
     const double mirrored = returning ? 360.0 - phi : phi;
-    const double ramWeight = Ramp(mirrored, config_.sleeveEndDeg - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
+    const double sleeveEnd = SleeveEndDeg(config_);
+    const double ramWeight = Ramp(mirrored, sleeveEnd - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
     // The movement through the tool-pack and the return shift come with the
     // running stroke; a barred-over machine holds the sleeve at the tool-pack offset.
-    const double along = moving ? Ramp(mirrored, entry, config_.sleeveEndDeg - entry) : 0.0;
+    const double along = moving ? Ramp(mirrored, entry, sleeveEnd - entry) : 0.0;
 
     double sleeveH = config_.toolpackH + config_.movementH * along;
     double sleeveV = config_.toolpackV + config_.movementV * along;

@@ -42,7 +42,7 @@ const std::vector<Key>& Keys() {
         {"state", &C::state, {}, "running, stopped (barred over) or cradle (calibration cradle)", "Machine"},
         {"speed_cpm", &C::speedCpm, {1, 2000}, "strokes per minute"},
         {"zone_width_deg", &C::zoneWidthDeg, {10, 350}, "crank degrees the sensors are covered, centred on 180"},
-        {"sleeve_end_deg", &C::sleeveEndDeg, {0, 180}, "crank angle where the ram follows the punch sleeve into the gauge"},
+        {"sleeve_end_deg", &C::sleeveEndDeg, {0, 180}, "crank angle where the ram follows the punch sleeve into the gauge; 0: 40 after the zone entry"},
         {"dome_entry_deg", &C::domeEntryDeg, {0, 180}, "crank angle where the punch enters the dome station"},
         {"stopped_angle_deg", &C::stoppedAngleDeg, {0, 360}, "crank angle the stopped machine is barred over to"},
         {"toolpack_h", &C::toolpackH, {-100, 100}, "punch sleeve offset at the gauge, thou"},
@@ -190,6 +190,11 @@ std::optional<std::string> Assign(HardwareConfig& c, const Key& key, const std::
 
 }  // namespace
 
+double SleeveEndDeg(const HardwareConfig& config) {
+    if (config.sleeveEndDeg != 0.0) return config.sleeveEndDeg;
+    return 180.0 - config.zoneWidthDeg / 2 + kSleeveAfterEntryDeg;
+}
+
 fs::path HardwareConfigPath(const Paths& paths) { return paths.HardwareFolder() / "hardware.ini"; }
 
 std::string HardwareConfigText(const HardwareConfig& config) {
@@ -235,10 +240,11 @@ std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string&
     // The angles must describe a stroke: entry < sleeve end < dome entry <= 180.
     const auto lineFor = [&](const char* a, const char* b) { return lineOf.count(a) ? lineOf[a] : lineOf.count(b) ? lineOf[b] : 0; };
     const double entry = 180.0 - config.zoneWidthDeg / 2;
-    if (config.sleeveEndDeg <= entry || config.sleeveEndDeg >= 180.0)
+    const double sleeveEnd = SleeveEndDeg(config);
+    if (sleeveEnd <= entry || sleeveEnd >= 180.0)
         return refuse(lineFor("sleeve_end_deg", "zone_width_deg"), "sleeve_end_deg",
                       "must lie between the zone entry (" + FormatNumber(entry) + ") and 180");
-    if (config.domeEntryDeg <= config.sleeveEndDeg)
+    if (config.domeEntryDeg <= sleeveEnd)
         return refuse(lineFor("dome_entry_deg", "sleeve_end_deg"), "dome_entry_deg", "must lie after sleeve_end_deg");
     return config;
 }

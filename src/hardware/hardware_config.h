@@ -40,7 +40,7 @@ struct HardwareConfig {
     MachineState state = MachineState::Running;
     double speedCpm = 250.0;
     double zoneWidthDeg = 220.0;
-    double sleeveEndDeg = 101.0;
+    double sleeveEndDeg = 0.0;  // 0: kSleeveAfterEntryDeg after the zone entry
     double domeEntryDeg = 168.0;
     double stoppedAngleDeg = 90.0;
     double toolpackH = 1.2, toolpackV = -0.8;
@@ -50,7 +50,7 @@ struct HardwareConfig {
     double ramH = 0.8, ramV = -1.5;
     double domeH = 1.5, domeV = 2.5;
     double vibrationThou = 0.2;
-    double scatterThou = 0.15;
+    double scatterThou = 0.05;
     double noiseVolts = 0.004;
     // Sensors that lose the part for a stretch inside the zone (what special
     // data capture bridges): out of range from this crank angle for this many degrees.
@@ -69,6 +69,14 @@ struct HardwareConfig {
     SensorFault sensorFault;
     double stallAfterS = 0.0;  // 0: never
 };
+
+// Where the ram follows the punch sleeve when sleeve_end_deg is 0: this far
+// after the zone entry (110° in a 220° zone, 147° in a 146° zone), so the
+// default set-up's windows of either gauge position see the parts they are
+// meant for and its recognition ratios tell the positions apart.
+inline constexpr double kSleeveAfterEntryDeg = 40.0;
+// The crank angle where the ram follows the punch sleeve into the gauge.
+double SleeveEndDeg(const HardwareConfig& config);
 
 // <root>/Hardware/hardware.ini
 fs::path HardwareConfigPath(const Paths& paths);

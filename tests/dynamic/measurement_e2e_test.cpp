@@ -19,10 +19,7 @@ struct Case {
 };
 
 HardwareConfig Machine(const Case& c, bool quiet) {
-    HardwareConfig hw = test::MachineAt(c.position, c.cpm, quiet);
-    // The default set-up's Manual forward window runs to 103°: keep the sleeve past it.
-    if (!c.autoCapture && c.position == 1) hw.sleeveEndDeg = 106;
-    return hw;
+    return test::MachineAt(c.position, c.cpm, quiet);
 }
 
 class MeasurementMatrix : public ::testing::TestWithParam<Case> {};
@@ -64,6 +61,7 @@ TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
     MeasurementRecord runs[2];
     for (int seed : {1, 2}) {
         HardwareConfig hw = Machine(c, false);
+        // The wobble within a stroke moves the short domer windows apart.
         hw.vibrationThou = 0;
         hw.seed = static_cast<std::uint64_t>(seed);
         test::MeasurementRig m(hw, c.usb, c.autoCapture);
@@ -81,9 +79,10 @@ TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
                         quiet.Record().DomeStationMisalignment[i], 0.2)
                 << "seed " << seed << " dome " << i;
     }
-    // Block means carry the stroke-to-stroke scatter of five strokes (σ 0.067
-    // thou at the default scatter): each seed is held to the offset above;
-    // the dome jump is taken within each stroke, so the seeds agree on it.
+    for (int b = 0; b < 4; ++b)
+        for (int e = 0; e < 2; ++e)
+            EXPECT_NEAR(runs[0].BlockMean[b][e], runs[1].BlockMean[b][e], 0.2)
+                << "block " << b << " element " << e;
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(runs[0].DomeStationMisalignment[i], runs[1].DomeStationMisalignment[i], 0.2);
 }

@@ -12,14 +12,13 @@
 
 namespace qv::test {
 
-// The machine without movement, drift or a return-stroke shift; `quiet`
-// also turns off noise, vibration and scatter. Position 1 sees a 220° zone
-// with the sleeve to 101°, position 2 a 146° zone with the sleeve to 146°.
+// The default machine without movement, drift or a return-stroke shift;
+// `quiet` also turns off noise, vibration and scatter. Position 1 sees a
+// 220° zone, position 2 a 146° zone, the sleeve end following the zone.
 inline HardwareConfig MachineAt(int position, double cpm, bool quiet) {
     HardwareConfig hw;
     hw.speedCpm = cpm;
     hw.zoneWidthDeg = position == 1 ? 220 : 146;
-    hw.sleeveEndDeg = position == 1 ? 101 : 146;
     hw.movementH = hw.movementV = 0;
     hw.driftH = hw.driftV = 0;
     hw.returnShiftH = hw.returnShiftV = 0;

@@ -35,8 +35,11 @@ TEST_P(ZoneReset, LearnsEachPositionAndAutoCaptureRecognisesIt) {
         EXPECT_EQ(box->texts[1], p == 0 ? "1st IRON" : "3rd IRON");
     }
     EXPECT_NEAR(setup.InRangeVolts, 9.5, 0.3);
-    EXPECT_NEAR(setup.Positions[0].RecognitionRatio, 0.7, 0.05);
-    EXPECT_NEAR(setup.Positions[1].RecognitionRatio, 0.44, 0.05);
+    // The stable ram region starts where the sleeve hands over to the ram.
+    for (int p = 0; p < 2; ++p) {
+        const double ram = 2 * (180 - SleeveEndDeg(machines[p])) / machines[p].zoneWidthDeg;
+        EXPECT_NEAR(setup.Positions[p].RecognitionRatio, ram, 0.03) << "position " << p + 1;
+    }
 
     for (int p = 0; p < 2; ++p) {
         UseRig(m.app.acquisition, std::make_unique<HardwareRig>(machines[p], m.clock));
