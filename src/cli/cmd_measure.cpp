@@ -48,7 +48,7 @@ int RunMeasure(const Args& args) {
             throw UsageError("--seconds takes a number");
         }
         if (!(request.seconds > 0 && request.seconds <= 86400))
-            throw UsageError("--seconds takes 0 to 86400");
+            throw UsageError("--seconds takes more than 0, up to 86400");
     }
     if ((request.strokes > 0) == (request.seconds > 0))
         throw UsageError("give one of --strokes N and --seconds S");
