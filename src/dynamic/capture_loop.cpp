@@ -4,7 +4,7 @@ namespace qv {
 
 bool AutoStopDue(const Settings& settings, const StrokeStore& store, std::int64_t nowMs) {
     return settings.AutoStop != 0 && store.FirstReceived &&
-           (nowMs - store.RunStart) / 1000 > settings.AutoStopSeconds;
+           nowMs - store.RunStart > std::int64_t{settings.AutoStopSeconds} * 1000;
 }
 
 int RunCaptureLoop(DynamicCapture& capture, StrokeStore& store, const SetupFile& setup,

@@ -125,8 +125,9 @@ TEST(AutoStop, CountsFromTheFirstStroke) {
     EXPECT_FALSE(AutoStopDue(settings, store, 90'000)) << "no stroke yet";
     store.FirstReceived = true;
     store.RunStart = 10'000;
-    EXPECT_FALSE(AutoStopDue(settings, store, 40'999));
-    EXPECT_TRUE(AutoStopDue(settings, store, 41'000));
+    EXPECT_FALSE(AutoStopDue(settings, store, 40'000)) << "exactly 30 s after the first stroke";
+    EXPECT_TRUE(AutoStopDue(settings, store, 40'001)) << "more than 30 s";
+    EXPECT_TRUE(AutoStopDue(settings, store, 40'999));
     settings.AutoStop = 0;
     EXPECT_FALSE(AutoStopDue(settings, store, 90'000));
 }

@@ -162,10 +162,10 @@ TEST_F(DynamicCommand, AutoStopCountsFromTheFirstStroke) {
 
     EXPECT_EQ(driver.end, CaptureEnd::Stopped);
     EXPECT_GT(firstStrokeMs, driver.armedMs);
-    // (now − RunStart) / 1000 > 2: the first check at or after 3 s.
-    EXPECT_GE(driver.endedMs - firstStrokeMs, 3000);
-    EXPECT_LT(driver.endedMs - firstStrokeMs, 3100);
-    EXPECT_EQ(App().document.records[0].RunDurationSec, 3);
+    // The first check more than 2 s after the first stroke.
+    EXPECT_GT(driver.endedMs - firstStrokeMs, 2000);
+    EXPECT_LT(driver.endedMs - firstStrokeMs, 2100);
+    EXPECT_EQ(App().document.records[0].RunDurationSec, 2);
 }
 
 TEST_F(DynamicCommand, OnlyARepaintAfterTheOpeningEndsTheCapture) {
