@@ -9,6 +9,7 @@ public:
     explicit RecordingImage(Size size) : size_(size) {}
     Dc& Surface() override { return dc_; }
     Size Extent() const override { return size_; }
+    const RecordingDc& Recording() const { return dc_; }
 
 private:
     RecordingDc dc_;
@@ -89,6 +90,22 @@ void RecordingDc::DrawImage(Point topLeft, OffscreenImage& image) {
     shapes.push_back({ShapeKind::Image,
                       {topLeft, {topLeft.x + image.Extent().cx, topLeft.y + image.Extent().cy}},
                       pen_, brush_, {}});
+    // What the image holds counts as drawn here, moved to where it lands, so a
+    // test sees the texts and shapes of a prepared image like any others.
+    const auto* recorded = dynamic_cast<const RecordingImage*>(&image);
+    if (recorded == nullptr) return;
+    const auto moved = [topLeft](Point p) { return Point{p.x + topLeft.x, p.y + topLeft.y}; };
+    for (RecordedText t : recorded->Recording().texts) {
+        t.pos = moved(t.pos);
+        if (t.box != Rect{})
+            t.box = {t.box.left + topLeft.x, t.box.top + topLeft.y, t.box.right + topLeft.x,
+                     t.box.bottom + topLeft.y};
+        texts.push_back(std::move(t));
+    }
+    for (RecordedShape sh : recorded->Recording().shapes) {
+        for (Point& p : sh.points) p = moved(p);
+        shapes.push_back(std::move(sh));
+    }
 }
 
 }  // namespace qv
