@@ -42,6 +42,8 @@ int RunFigures(const Args& args) {
     const auto record = DecodeDataFile(*bytes, MeasurementRecord{}, 0);
     if (!record)
         throw std::runtime_error("\"" + path + "\" is not a data file that can be read whole");
+    // The main window draws no figures for an empty record.
+    if (record->IsEmpty()) throw std::runtime_error("\"" + path + "\" holds an empty record");
 
     const bool useFirst = UseFirstStrokes(parsed, *record);
     // A window that has drawn no record with doming yet holds the initial scale.

@@ -66,6 +66,18 @@ TEST(DataFileCommandsTest, UnreadableFileFailsAndPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(root.Dir() / "out.dat"));
 }
 
+TEST(DataFileCommandsTest, EmptyRecordHasNoFiguresOrPoints) {
+    test::TempRoot root;
+    MeasurementRecord r = SampleRecord();
+    r.GaugePositionIndex = kEmptyRecord;
+    const auto path = root.Write("empty.dat", EncodeDataFile(r));
+    for (const char* command : {"figures ", "export "}) {
+        const CliRun run = RunCli(command + Quoted(path));
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_EQ(run.out, "") << command;
+    }
+}
+
 TEST(DataFileCommandsTest, ResaveWritesTheCurrentLayout) {
     test::TempRoot root;
     const MeasurementRecord r = SampleRecord();
