@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kHeaderRow = 18;
 constexpr int kCommentBottom = 500;
+// Comments drawn taller than this took more than one line.
+constexpr int kOneLine = 20;
 
 int Scaled(int pageHeight, double fraction) {
     return static_cast<int>(0.91 * pageHeight * fraction);
@@ -91,9 +93,9 @@ void DrawReportHeader(ReportWriter& w, const ReportSource& source, const ReportP
     if (source.twoPosition) {
         const int left = DrawValues(w, source, {1, kReportMargin + 140, 370}, row1, true);
         const int right = DrawValues(w, source, {0, kReportMargin + 370, 600}, row1, true);
-        tall = left > 30 || right > 30;
+        tall = left > kOneLine || right > kOneLine;
     } else {
-        tall = DrawValues(w, source, {source.activeSide, kReportMargin + 150, 580}, row1, false) > 20;
+        tall = DrawValues(w, source, {source.activeSide, kReportMargin + 150, 580}, row1, false) > kOneLine;
     }
     w.SetY(row7 + (tall ? 25 : 15));
     dc.SetFont(BodyFont(paint));

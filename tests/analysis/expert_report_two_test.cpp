@@ -479,5 +479,75 @@ TEST(ExpertReportTwo, DisagreeingWhileMakingCans) {
     EXPECT_TRUE(d.outcome.DomeGood);
 }
 
+
+TEST(ExpertReportTwo, HeaderMakesRoomForTwoLineCommentsInEitherColumn) {
+    const std::string twoLines(80, 'x');  // 26 high in the 13-high header font
+    const std::string first = "Toolpack alignment is GOOD.";
+    EXPECT_EQ(Pair{}.Report().YOf(first), 128 + 15 + 42);
+    for (int column : {0, 1}) {
+        SCOPED_TRACE(column);
+        Pair p;
+        SetText(column == 0 ? p.r0.Comments : p.r1.Comments, twoLines);
+        EXPECT_EQ(p.Report().YOf(first), 128 + 25 + 42);
+    }
+}
+
+TEST(ExpertReportTwo, DriftGradeBoundaries) {
+    // Record 0 has zone factor 0: drift when over 2, SEVERE over 3, EXTREME over 4.5.
+    struct Row {
+        float drift;
+        const char* grade;  // empty: no drift paragraph
+    };
+    const Row rows[] = {
+        {2, ""},
+        {2.01f, "The drift in alignment is MODERATE."},
+        {3, "The drift in alignment is MODERATE."},
+        {3.01f, "The drift in alignment is SEVERE."},
+        {4.5f, "The drift in alignment is SEVERE."},
+        {4.51f, "The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.drift);
+        Pair p;
+        SetForwardMeans(p.r0, {0, 0}, {0, row.drift});
+        const DrawnReport d = p.Report();
+        const std::string grade = row.grade;
+        EXPECT_EQ(d.outcome.FaultCount, grade.empty() ? 0 : 1);
+        EXPECT_EQ(d.Body().front(), grade.empty() ? "Misalignment to toolpack is MODERATE." : grade);
+        EXPECT_EQ(d.outcome.DriftGrave, row.drift > 3);
+    }
+}
+
+TEST(ExpertReportTwo, DomeAgreementAndSpeedBoundaries) {
+    const std::string doubt = "However, some doubt exists because there isn't good agreement between the results";
+    struct Row {
+        const char* name;
+        Alignment redrawEnd, dieEnd;  // last-strokes dome pairs
+        int speed0, speed1;
+        bool disagree;
+        bool speedLine;
+    };
+    const Row rows[] = {
+        {"3 apart", {0, 2}, {0, 5}, 300, 300, true, false},
+        {"just under 3 apart", {0, 2.01f}, {0, 5}, 300, 300, false, false},
+        {"half the larger misalignment apart", {0, 6}, {0, 12}, 300, 300, true, false},
+        {"just under half of it", {0, 6.01f}, {0, 12}, 300, 300, false, false},
+        {"speed exactly 0.8 times", {0, 2}, {0, 5}, 1000, 800, true, false},
+        {"speed just under 0.8 times", {0, 2}, {0, 5}, 1000, 799, true, true},
+        {"speed just under 0.8 times, the other way", {0, 2}, {0, 5}, 799, 1000, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Pair p;
+        SetDome(p.r0, row.redrawEnd, row.redrawEnd);
+        SetDome(p.r1, row.dieEnd, row.dieEnd);
+        p.r0.SpeedCpm = static_cast<std::int16_t>(row.speed0);
+        p.r1.SpeedCpm = static_cast<std::int16_t>(row.speed1);
+        const DrawnReport d = p.Report();
+        EXPECT_EQ(d.Has(doubt), row.disagree);
+        EXPECT_EQ(d.Has("The difference in speed could account for the discrepancy."), row.speedLine);
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
