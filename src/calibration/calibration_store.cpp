@@ -223,8 +223,11 @@ std::vector<std::string> ListGainFiles(const Paths& paths, const SetupFile& setu
     const auto folder = GaugeRingFolder(paths, TextOf(setup.GaugeRingName));
     if (!folder) return {};
     std::vector<std::string> names;
-    for (const auto& file : ListFiles(*folder, kGainExtension))
-        if (file.size() > 4) names.push_back(file.substr(0, file.size() - 4));
+    // Only the exact extension: a name is listed when its gain file can be opened.
+    const std::string_view ext = kGainExtension;
+    for (const auto& file : ListFiles(*folder, ext))
+        if (file.size() > ext.size() && file.ends_with(ext))
+            names.push_back(file.substr(0, file.size() - ext.size()));
     return names;
 }
 

@@ -202,11 +202,16 @@ TEST_F(CalibrationStoreTest, NewGaugeRingIsCreatedOnlyOnce) {
 
 TEST_F(CalibrationStoreTest, GainFilesAreListedWithoutTheirExtension) {
     Put("Ring A/Punch 2.cal", EncodeGain(0.1f));
-    Put("Ring A/Default Ram.CAL", EncodeGain(0.1f));
+    Put("Ring A/Ram 2.cal", EncodeGain(0.1f));
+    Put("Ring A/Default Ram.CAL", EncodeGain(0.1f));  // its name would not open
     Put("Ring A/notes.txt", {1});
     Put("Top.cal", EncodeGain(0.1f));
-    EXPECT_EQ(ListGainFiles(paths, Naming("Ring A", "", "")),
-              (std::vector<std::string>{"Default Ram", "Punch 2"}));
+    const auto listed = ListGainFiles(paths, Naming("Ring A", "", ""));
+    EXPECT_EQ(listed, (std::vector<std::string>{"Punch 2", "Ram 2"}));
+    SetupFile s;
+    GaugeCalibration c;
+    for (const auto& name : listed)
+        EXPECT_TRUE(ReloadAfterSetUp(paths, {"Ring A", name, name}, s, c)) << name;
     EXPECT_EQ(ListGainFiles(paths, Naming("", "", "")), std::vector<std::string>{"Top"});
     ASSERT_TRUE(WriteDefaultGainFile(paths, Naming("Ring A", "", ""), GainKind::Punch));
     EXPECT_EQ(ReadWholeFile(paths.CalibrationFolder() / "Ring A" / "Default Punch.cal"),
