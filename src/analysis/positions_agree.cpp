@@ -31,7 +31,9 @@ bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
     const float lenR = R.DomingWindowEnd - R.DomingWindowStart;
     // Windows that are empty or reversed cannot be compared.
     if (!(lenD > 0) || !(lenR > 0)) return false;
-    if ((D.ForwardWindowEnd - start) / lenD < 0.7) return false;
+    // Less than 70 % of D's forward stroke overlaps R's doming; compared
+    // without a division so that exactly 70 % (in whole degrees) still counts.
+    if (10.0 * (D.ForwardWindowEnd - start) < 7.0 * lenD) return false;
 
     const int i0 = static_cast<int>((start - D.ForwardWindowStart) * kStrokePoints / lenD);
     const int j0 = static_cast<int>((start - R.DomingWindowStart) * kDomingPoints / lenR);

@@ -168,6 +168,8 @@ TEST(ExpertReportTwo, DriveMechanism) {
         {"both spread, both shifted", 1, 0.34f, 0.39f, 3,
          {spread, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose"}},
         {"spread within the die end's wider limit", 0, 0, 0.38f, 0, {}},
+        // shift limits 2.75 at the redraw end, 2.96 at the die end (zone factor 20 / 95)
+        {"one spread, the die end's shift within its limit", 0, 0.34f, 0, 2.9f, Join({{spread}, cmb})},
         {"one shifted", 1, 0, 0, 2.8f,
          {shift, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose"}},
     };
@@ -312,6 +314,8 @@ TEST(ExpertReportTwo, PositionsAgreeStaysWithinTheProfiles) {
         // the fit is limited to the 32 points of the doming profile
         {"doming window far shorter than the overlap", 160, 161, 150, 190, true},
         {"doming over before the forward stroke starts", 100, 120, 150, 190, false},
+        {"doming from 70 % of the forward stroke", 162, 202, 150, 190, true},
+        {"doming from less than 70 % of it", 162.5f, 202.5f, 150, 190, false},
         {"empty forward window", 160, 200, 150, 150, false},
         {"reversed doming window", 200, 160, 150, 190, false},
     };
@@ -546,6 +550,106 @@ TEST(ExpertReportTwo, DomeAgreementAndSpeedBoundaries) {
         const DrawnReport d = p.Report();
         EXPECT_EQ(d.Has(doubt), row.disagree);
         EXPECT_EQ(d.Has("The difference in speed could account for the discrepancy."), row.speedLine);
+    }
+}
+
+
+TEST(ExpertReportTwo, DriveUsesTheFirstStrokesOfTheRecordsThatDrift) {
+    // The die end's first return strokes are shifted by 3 (over its limit of
+    // 2.96), its last ones not at all.
+    const std::string shift = "The difference between the forward and return strokes indicates that there is a problem";
+    struct Row {
+        const char* name;
+        bool redrawDrifts, dieDrifts;
+        bool shifted;
+    };
+    const Row rows[] = {
+        {"no drift: last strokes", false, false, false},
+        {"the die end (smaller span) drifts: its first strokes", false, true, true},
+        {"the redraw end (larger span) drifts: the die end's last strokes", true, false, false},
+        {"both drift: first strokes", true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Pair p;
+        if (row.redrawDrifts) SetForwardMeans(p.r0, {0, 0}, {0, 2.5f});
+        if (row.dieDrifts) SetForwardMeans(p.r1, {0, 0}, {0, 2.5f});
+        p.r1.BlockMean[1] = {0, 3};  // the forward means' ranges are 0: the drift is unchanged
+        EXPECT_EQ(p.Report().Has(shift), row.shifted);
+    }
+}
+
+TEST(ExpertReportTwo, RagsdaleToolpackGradeBoundaries) {
+    struct Row {
+        float offset;  // last strokes of record 0
+        const char* verdict;
+    };
+    const Row rows[] = {
+        {6, "Misalignment to toolpack at REDRAW is EXTREME."}, {5.99f, "Misalignment to toolpack at REDRAW is SEVERE."},
+        {4, "Misalignment to toolpack at REDRAW is SEVERE."},  {3.99f, "Misalignment to toolpack at REDRAW is MODERATE."},
+        {2, "Misalignment to toolpack at REDRAW is MODERATE."}, {1.99f, "Toolpack alignment at REDRAW is GOOD."},
+    };
+    const Lines advice = {"For information about what adjustments are needed, refer to the Expert System Reports",
+                          "for the individual gauge positions."};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.offset);
+        Pair p;
+        p.Both([](MeasurementRecord& r) { SetBodymaker(r, 1, 0); });
+        SetForwardMeans(p.r0, {row.offset, 0}, {row.offset, 0});
+        const Lines both = {row.verdict, "Toolpack alignment at FINAL DIE is GOOD."};
+        EXPECT_EQ(p.Report().Paragraphs()[0], row.offset < 2 ? both : Join({both, advice}));
+    }
+}
+
+// A moderate sideways drift and a stroke-to-stroke variation at the redraw
+// end, a MODERATE tool-pack, and dome stations that disagree in direction:
+// the dome verdict lands at 553 on the screen.
+Pair LongDisagreeing(const std::string& comment) {
+    Pair p;
+    SetForwardMeans(p.r0, {0, 0}, {2.5f, 0});
+    p.r0.BlockSpread[2] = {1, 0};
+    SetDome(p.r0, {0, 2}, {0, 2});
+    SetDome(p.r1, {0, -10}, {0, -10});
+    SetText(p.r1.Comments, comment);
+    return p;
+}
+
+TEST(ExpertReportTwo, DisagreementLinesAreCutOffAboveTheButtons) {
+    const std::string verdict = "Dome station misalignment is SEVERE.";
+    const Lines doubt = {"However, some doubt exists because there isn't good agreement between the results",
+                         "obtained from the different gauge positions. The gauge position closest to the domer",
+                         "is used to calculate the 'Adjustments' as this is generally the most accurate."};
+    const std::string confirm = "Confirm that the gauge ring was used in the right orientation.";
+    const std::string speed = "The difference in speed could account for the discrepancy.";
+    const std::string confirmAlso = "Confirm also that the gauge ring was used in the right orientation.";
+    const std::string twoLines(80, 'x');
+    const ReportPaint print{true, 1000, 0};
+    struct Row {
+        const char* name;
+        std::string comment;
+        ReportPaint paint;
+        int otherSpeed;  // of record 1
+        int y;           // of the verdict
+        Lines after;
+    };
+    const Row rows[] = {
+        // the doubt fits below 556 and pushes the cursor past 600
+        {"screen", "ok", {}, 300, 553, doubt},
+        {"screen, 10 lower: the doubt is left out", twoLines, {}, 300, 563, {confirm}},
+        {"screen, 10 lower, other speeds", twoLines, {}, 200, 563, {speed, confirmAlso}},
+        {"printed", "ok", print, 300, 583, doubt},
+        {"printed, 10 lower", twoLines, print, 300, 593, {confirm}},
+        // on paper the last line still stops at 600
+        {"printed, 10 lower, other speeds", twoLines, print, 200, 593, {speed}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Pair p = LongDisagreeing(row.comment);
+        p.r1.SpeedCpm = static_cast<std::int16_t>(row.otherSpeed);
+        const DrawnReport d = p.Report(row.paint);
+        EXPECT_EQ(d.outcome.FaultCount, 2);
+        EXPECT_EQ(d.YOf(verdict), row.y);
+        EXPECT_EQ(d.Paragraph(verdict), Join({{verdict}, row.after}));
     }
 }
 
