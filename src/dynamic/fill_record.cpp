@@ -13,9 +13,9 @@ namespace qv {
 namespace {
 
 void FillFromStrokes(CQuorvDoc& doc, StrokeStore& store, const CaptureState& capture,
-                     const SetupFile& setup, int strokeCount, Clock& clock) {
+                     const SetupFile& setup, int strokeCount, Clock& clock, bool stalled) {
     doc.state.NothingLoaded = false;
-    store.RunNow = clock.Milliseconds();
+    if (!stalled) store.RunNow = clock.Milliseconds();
     doc.state.DataNotSaved = true;
     MeasurementRecord& r = doc.MakeRoomForCapture();
 
@@ -73,8 +73,8 @@ void FillFromStrokes(CQuorvDoc& doc, StrokeStore& store, const CaptureState& cap
 }  // namespace
 
 void FillRecord(CQuorvDoc& doc, MenuBar& menu, StrokeStore& store, const CaptureState& capture,
-                const SetupFile& setup, int strokeCount, Clock& clock) {
-    if (strokeCount > 0) FillFromStrokes(doc, store, capture, setup, strokeCount, clock);
+                const SetupFile& setup, int strokeCount, Clock& clock, bool stalled) {
+    if (strokeCount > 0) FillFromStrokes(doc, store, capture, setup, strokeCount, clock, stalled);
     doc.state.ActiveSide = 0;
     if (doc.state.SplitScreen != 0)
         ChoosePrimaryDisplay(doc, menu);  // redraws

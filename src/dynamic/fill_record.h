@@ -14,8 +14,10 @@ namespace qv {
 // strokes, the run's figures and the set-up, then computes the summary
 // statistics and the dome-station misalignment; the records are left alone
 // when `strokeCount` is not positive. Either way the document returns to the
-// Primary Display, menus included, and the views are redrawn.
+// Primary Display, menus included, and the views are redrawn. A run the
+// hardware stopped delivering (`stalled`) lasted until its last stroke, not
+// through the wait that found the stall and the box that reported it.
 void FillRecord(CQuorvDoc& doc, MenuBar& menu, StrokeStore& store, const CaptureState& capture,
-                const SetupFile& setup, int strokeCount, Clock& clock);
+                const SetupFile& setup, int strokeCount, Clock& clock, bool stalled);
 
 }  // namespace qv

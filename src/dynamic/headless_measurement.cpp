@@ -97,7 +97,8 @@ MeasureOutcome MeasureDynamic(AppState& app, const MeasureRequest& request) {
                        pumpAndCheckStop, [&](const AcceptedStroke&) { ++out.strokesCaptured; });
     out.end = capture->End();
     out.runMs = app.clock.Milliseconds() - armedMs;
-    FillRecord(app.document, app.menu, store, capture->state, app.setup, out.strokeCount, app.clock);
+    FillRecord(app.document, app.menu, store, capture->state, app.setup, out.strokeCount, app.clock,
+               out.end == CaptureEnd::Stalled);
     return out;
 }
 

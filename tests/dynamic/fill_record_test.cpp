@@ -56,7 +56,7 @@ TEST_F(FillFixture, ManualRunAtPositionTwo) {
     doc.state.FileTitle[0] = "previous";
     clock.Advance(65'000'000);
 
-    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock);
+    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock, false);
     const MeasurementRecord& r = doc.records[0];
     EXPECT_EQ(doc.records[1].StrokeCount, 6);
     EXPECT_EQ(doc.state.FileTitle[1], "previous");
@@ -82,10 +82,20 @@ TEST_F(FillFixture, ManualRunAtPositionTwo) {
     EXPECT_EQ(r.DomeStationMisalignment[2], kDomeNotAvailable) << "fewer than 12 strokes";
 }
 
+TEST_F(FillFixture, StalledRunLastsUntilItsLastStroke) {
+    store.Phase = 1;
+    store.Slot = 2;
+    store.RunStart = 1'000;
+    store.RunNow = 8'000;  // the last stroke
+    clock.Advance(30'000'000);  // the stall wait and the box that reported it
+    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock, true);
+    EXPECT_EQ(doc.records[0].RunDurationSec, 7);
+}
+
 TEST_F(FillFixture, NoStrokesLeavesTheDocumentAlone) {
     doc.records[0].StrokeCount = 6;
     doc.state.SplitScreen = 1;
-    FillRecord(doc, menu, store, capture, setup, 0, clock);
+    FillRecord(doc, menu, store, capture, setup, 0, clock, false);
     EXPECT_EQ(doc.records[0].StrokeCount, 6);
     EXPECT_TRUE(doc.records[1].IsEmpty());
     EXPECT_FALSE(doc.state.DataNotSaved);
@@ -100,7 +110,7 @@ TEST_F(FillFixture, NoStrokesLeavesTheDocumentAlone) {
 TEST_F(FillFixture, RecalculateOnlyWhenChosen) {
     store.Phase = 2;
     capture.DomingCaptured = true;
-    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock);
+    FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock, false);
     doc.state.DataNotSaved = false;
     setup.BeforeDomerAngle = 150;  // outside the doming window: not available
 
