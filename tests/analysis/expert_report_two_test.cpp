@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/positions_agree.h"
+#include "analysis/stroke_statistics.h"
 #include "analysis/report_fixture.h"
 
 namespace qv::test {
@@ -264,6 +268,21 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
           "is loose, the punch is being deflected (e.g. by the stripper), a bent ram.",
           "(Note, it may be measurement error from a scratched or magnetised punch)"},
          false},
+        {"one vibrates", 0, [&](Pair& p) { SetForwardZigZag(p.r1, 2); },
+         {"There is a lot of ram vibration as the punch passes forward through the toolpack.",
+          "Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
+          "something is loose, the punch is being deflected (e.g. by a die or the stripper).", kScratch},
+         false},
+        {"one moves, one vibrates, Ragsdale", 1,
+         [&](Pair& p) {
+             line({0, 3})(p.r0);
+             SetForwardZigZag(p.r1, 2);
+         },
+         {"There is a lot of off-centre movement as the punch passes forward through the toolpack.",
+          "Possible causes: worn bearings or bushing, something is loose, the punch is being",
+          "deflected (e.g. by the stripper), a bent ram.",
+          "(Note, it may be measurement error from a scratched or magnetised punch)"},
+         false},
         {"neither", 0, [](Pair&) {}, {}, false},
     };
     for (const Row& row : rows) {
@@ -302,6 +321,46 @@ TEST(ExpertReportTwo, PositionsThatAgreeNeedNoScratchNote) {
     // Doming against the movement: no agreement.
     for (int i = 0; i < kDomingPoints; ++i) p.r0.LastDomingProfile[i] = {0, -3 + 3.0f * i / 24};
     EXPECT_FALSE(PositionsAgree(p.r0, p.r1));
+}
+
+TEST(ExpertReportTwo, AgreeingPositionsEndTheCausesAtBentRam) {
+    Pair p = Agreeing();
+    EXPECT_EQ(p.Report().Paragraphs()[0],
+              (Lines{"The punch rises up as it passes forward through the toolpack.",
+                     "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a",
+                     "bent ram."}));
+}
+
+TEST(ExpertReportTwo, ForwardStrokeOutcome) {
+    // Moving about the same way (0.79 rad apart): the averaged change (3, 1)
+    // points to the side.
+    Pair same;
+    SetForwardLine(same.r0, {2, 2}, {0, 0});
+    SetForwardLine(same.r1, {4, 0}, {0, 0});
+    const DrawnReport d = same.Report();
+    EXPECT_EQ(d.Body().front(), "The punch moves to the side as it passes forward through the toolpack.");
+    EXPECT_TRUE(d.outcome.PunchMovesBoth);
+    EXPECT_FLOAT_EQ(d.outcome.CombinedFitAngle, std::atan2(3.0f, 1.0f));
+    EXPECT_FALSE(d.outcome.DeflectionNote);
+    EXPECT_NEAR(d.outcome.MaxResidualRange, 0, 1e-5);
+
+    // One moves, the other vibrates: the larger residual range of the two.
+    Pair mixed;
+    SetForwardLine(mixed.r0, {0, 3}, {0, 0});
+    SetForwardZigZag(mixed.r1, 2);
+    const DrawnReport m = mixed.Report();
+    EXPECT_TRUE(m.outcome.DeflectionNote);
+    EXPECT_GT(m.outcome.MaxResidualRange, 2.5f);
+    EXPECT_FLOAT_EQ(m.outcome.MaxResidualRange,
+                    std::max(FitForward(mixed.r0, false).Fit.ResidualRange, FitForward(mixed.r1, false).Fit.ResidualRange));
+
+    // A straight change of exactly 2 is no movement at either position.
+    for (float change : {2.0f, 2.01f}) {
+        SCOPED_TRACE(change);
+        Pair p;
+        p.Both([&](MeasurementRecord& r) { SetForwardLine(r, {0, change}, {0, 0}); });
+        EXPECT_EQ(p.Report().outcome.PunchMovesBoth, change > 2);
+    }
 }
 
 TEST(ExpertReportTwo, PositionsAgreeStaysWithinTheProfiles) {
