@@ -348,6 +348,11 @@ TEST(ExpertReportSingle, DomeGradeBoundariesAndAdvice) {
         {{0, -4}, {0, 4},
          {"Dome station misalignment is MODERATE.", "Re-alignment will not really help, however, because of the difference in",
           "alignment between the first few strokes and steady-state running."}},
+        // the weighted adjustment just under and just over 2.5 thou
+        {{0, -0.55f}, {0, 4},
+         {"Dome station misalignment is MODERATE.", "Re-alignment will not really help, however, because of the difference in",
+          "alignment between the first few strokes and steady-state running."}},
+        {{0, -0.54f}, {0, 4}, Join({{"Dome station misalignment is MODERATE."}, kReAlign})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected[0]);

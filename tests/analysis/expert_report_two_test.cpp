@@ -155,6 +155,28 @@ TEST(ExpertReportTwo, Drift) {
     }
 }
 
+TEST(ExpertReportTwo, DriftCausesFollowTheLargerDrift) {
+    // Record 0 drifts 2.69 at 1.19 rad, record 1 drifts 3 upwards (the
+    // larger): the causes take record 1's angle (under 1) and speeds.
+    const Lines speedRose = {
+        "oil and the coolant. Alternatively, the drift could be a result of the speed increasing during",
+        "the measurement. Possible cause: the support provided by the hydrostatic bushing drops",
+        "off at high speeds. Repeat the measurement at a fixed bodymaker speed to confirm."};
+    const Lines flooded = {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too small)."};
+    for (int rose : {0, 1}) {
+        SCOPED_TRACE(rose);
+        Pair p;
+        SetForwardMeans(p.r0, {0, 0}, {2.5f, 1});
+        SetForwardMeans(p.r1, {0, 0}, {0, 3});
+        (rose == 1 ? p.r1 : p.r0).StartSpeedCpm = 200;
+        const Lines drift = p.Report().Paragraphs()[0];
+        ASSERT_EQ(drift.size(), rose == 1 ? 9u : 7u);
+        EXPECT_EQ(drift[0], "The drift in alignment is MODERATE.");
+        EXPECT_EQ(Lines(drift.begin() + 5, drift.end() - 1), rose == 1 ? speedRose : flooded);
+        EXPECT_EQ(drift.back(), "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly).");
+    }
+}
+
 TEST(ExpertReportTwo, DriveMechanism) {
     const std::string spread = "The stroke to stroke variation in the measurements indicates that there is a problem";
     const std::string shift = "The difference between the forward and return strokes indicates that there is a problem";
