@@ -8,6 +8,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "acquisition/hardware_not_detected_dlg.h"
 #include "cli/measure_session.h"
 #include "dynamic/zone_reset.h"
 
@@ -23,7 +24,9 @@ int RunZoneReset(const Args& args) {
 
     SetupFile edited = app.setup;
     if (!ResetMeasurementZone(app, position, edited))
-        throw std::runtime_error("'Measurement Zone' was not reset.");
+        throw std::runtime_error(session->ui.Last(kHardwareNotDetectedDialogId)
+                                     ? "Hardware not detected"
+                                     : "'Measurement Zone' was not reset.");
     const GaugePosition& p = edited.Positions[position];
     JsonWriter json(std::cout);
     json.BeginObject();
