@@ -10,6 +10,9 @@ CliArgs::CliArgs(const std::vector<std::string>& args, const std::set<std::strin
         const std::string& a = args[i];
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
             const std::string name = a.substr(2);
+            // Which of two values was meant cannot be told.
+            if (options_.count(name) || flags_.count(name))
+                throw UsageError("option --" + name + " given twice");
             if (valued.count(name)) {
                 if (i + 1 >= args.size()) throw UsageError("option --" + name + " needs a value");
                 options_[name] = args[++i];

@@ -78,6 +78,17 @@ TEST(DataFileCommandsTest, EmptyRecordHasNoFiguresOrPoints) {
     }
 }
 
+TEST(DataFileCommandsTest, AnOptionGivenTwiceIsRefused) {
+    test::TempRoot root;
+    const auto path = root.Write("run.dat", EncodeDataFile(SampleRecord()));
+    const auto csv = root.Dir() / "a.csv";
+    EXPECT_EQ(RunCli("export " + Quoted(path) + " --out " + Quoted(csv) + " --out " +
+                     Quoted(root.Dir() / "b.csv")).exitCode, 2);
+    EXPECT_EQ(RunCli("dump " + Quoted(path) + " --site-profile 1 --site-profile 2").exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(csv));
+    EXPECT_FALSE(std::filesystem::exists(root.Dir() / "b.csv"));
+}
+
 TEST(DataFileCommandsTest, ResaveWritesTheCurrentLayout) {
     test::TempRoot root;
     const MeasurementRecord r = SampleRecord();
