@@ -69,16 +69,22 @@ int RunDbSave(const Args& args) {
                     {"making-cans", "replace"});
     const CliPaths where = CliPathsOf(a);
     const fs::path source = a.Required(0, "the data file to save");
-    const auto bytes = ReadWholeFile(source);
-    if (!bytes) throw UsageError("cannot read " + source.string());
-    auto record = DecodeDataFile(*bytes, MeasurementRecord{}, where.siteProfile);
-    if (!record) throw UsageError(source.string() + " is not a data file this program can read");
-    if (record->IsEmpty()) throw UsageError(source.string() + " holds no measurement");
-
+    // Every level is named; " " stands for a level the tree does not use.
+    const auto level = [&a](const char* name) {
+        const auto value = a.Option(name);
+        if (!value) throw UsageError(std::string("--") + name + " is needed (\" \" for a level not used)");
+        return *value;
+    };
     SaveChoice choice;
-    choice.plant = a.Option("plant").value_or(" ");
-    choice.line = a.Option("line").value_or(" ");
-    choice.bodymaker = a.Option("bodymaker").value_or(" ");
+    choice.plant = level("plant");
+    choice.line = level("line");
+    choice.bodymaker = level("bodymaker");
+    const auto bytes = ReadWholeFile(source);
+    if (!bytes) throw std::runtime_error("cannot read " + source.string());
+    auto record = DecodeDataFile(*bytes, MeasurementRecord{}, where.siteProfile);
+    if (!record) throw std::runtime_error(source.string() + " is not a data file this program can read");
+    if (record->IsEmpty()) throw std::runtime_error(source.string() + " holds no measurement");
+
     choice.makingCans = a.Flag("making-cans");
     choice.additionalInfo = a.Option("info").value_or("");
     if (RemoveForbiddenCharacters(choice.additionalInfo))

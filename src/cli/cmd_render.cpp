@@ -4,6 +4,7 @@
 // the drawing area or as the printed page.
 
 #include <QGuiApplication>
+#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -53,9 +54,17 @@ void Open(CQuorvDoc& doc, ScriptedUi& ui, int side, const std::string& path) {
     }
 }
 
+// The tool reports its own failures on one line; Qt's warnings about the
+// environment (no runtime folder, fonts) are not the user's concern here.
+void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 // Painting needs a GUI application; without a display it draws offscreen.
 std::unique_ptr<QGuiApplication> MakeApplication() {
     if (QGuiApplication::instance()) return nullptr;
+    qInstallMessageHandler(KeepSeriousQtMessages);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;

@@ -1,6 +1,7 @@
 #include "cli/report_session.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/units_file.h"
 #include "cli/cli_root.h"
@@ -18,9 +19,10 @@ void Open(ReportSession& s, int side, const std::string& path) {
         std::string why = "cannot open \"" + path + "\"";
         if (!s.ui.shown.empty() && !s.ui.shown.back().texts.empty()) why += ": " + s.ui.shown.back().texts[0];
         std::replace(why.begin(), why.end(), '\n', ' ');
-        throw UsageError(why);
+        throw std::runtime_error(why);
     }
-    if (s.state.document.records[side].IsEmpty()) throw UsageError("\"" + path + "\" holds no measurement");
+    if (s.state.document.records[side].IsEmpty())
+        throw std::runtime_error("\"" + path + "\" holds no measurement");
 }
 
 // The main window draws what was opened before the report is asked for; its

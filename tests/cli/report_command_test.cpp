@@ -69,7 +69,7 @@ TEST(ReportCommandTest, NothingToAdjustAndBadInput) {
     const test::CliRun adjust = RunCli("adjust --root " + Quoted(root.Dir()) + " " + Quoted(path));
     EXPECT_EQ(adjust.exitCode, 1);
     EXPECT_EQ(adjust.out.rfind("{\"Mode\":-1,\"ReportOutcome\":", 0), 0u);
-    EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(root.Dir() / "missing.dat")).exitCode, 2);
+    EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(root.Dir() / "missing.dat")).exitCode, 1);
     EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " --left " + Quoted(path)).exitCode, 2);
 }
 
