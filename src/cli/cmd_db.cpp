@@ -92,12 +92,12 @@ int RunDbSave(const Args& args) {
 
     const auto target = DatabaseSavePath(where.dataFolder, *record, choice);
     if (!target)
-        throw UsageError(
+        throw std::runtime_error(
             "Error. Measurement could not be saved because folder could not be opened. Check "
             "selection for plant, line and bodymaker.");
     std::error_code ec;
     if (fs::exists(*target, ec) && !a.Flag("replace"))
-        throw UsageError("A measurement already exists with those details: " + target->string() +
+        throw std::runtime_error("A measurement already exists with those details: " + target->string() +
                          " (use --replace to overwrite it)");
     StampDatabaseSave(*record, choice);
     const Bytes encoded = EncodeDataFile(*record);
