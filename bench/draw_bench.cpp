@@ -43,11 +43,13 @@ qv::MeasurementRecord FullRecord(float offset) {
     r.InDomerStart = 182, r.InDomerEnd = 187;
     for (int k = 0; k < qv::kStrokesPerBlock; ++k) {
         for (int p = 0; p < qv::kStrokePoints; ++p) {
-            const qv::Alignment a{offset + 0.3f * k + 0.1f * p, -2.0f + 0.4f * std::sin(0.5f * p + k)};
+            const qv::Alignment a{offset + 0.3f * k + 0.1f * p,
+                                  -2.0f + 0.4f * std::sin(0.5f * p + k)};
             r.FirstBlockA[k][p] = r.FirstBlockB[k][p] = r.LastBlockA[k][p] = r.LastBlockB[k][p] = a;
         }
         for (int p = 0; p < qv::kDomingPoints; ++p)
-            r.FirstDoming[k][p] = r.LastDoming[k][p] = {offset + 0.05f * p + 0.2f * k, -1.0f + 0.08f * p};
+            r.FirstDoming[k][p] =
+                r.LastDoming[k][p] = {offset + 0.05f * p + 0.2f * k, -1.0f + 0.08f * p};
         for (int w = 0; w < 2; ++w) {
             r.BeforeDomerReadings[w][k] = {1.0f + 0.1f * k, -0.5f};
             r.InDomerReadings[w][k] = {-0.2f, 0.2f};
@@ -88,8 +90,12 @@ void DrawFrames(benchmark::State& state, bool split) {
     }
 }
 
-void BM_DrawPrimaryDisplay(benchmark::State& state) { DrawFrames(state, false); }
-void BM_DrawSplitDisplay(benchmark::State& state) { DrawFrames(state, true); }
+void BM_DrawPrimaryDisplay(benchmark::State& state) {
+    DrawFrames(state, false);
+}
+void BM_DrawSplitDisplay(benchmark::State& state) {
+    DrawFrames(state, true);
+}
 
 BENCHMARK(BM_DrawPrimaryDisplay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSplitDisplay)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,8 @@ qv::MeasurementRecord Busy() {
     for (int b = 0; b < 4; ++b)
         for (int s = 0; s < 5; ++s)
             for (int i = 0; i < 16; ++i)
-                qv::BlockOf(r, b)[s][i] = {1.5f + (b >= 2 ? 3.0f : 0) + 0.3f * i * (b % 2 == 0), 4.0f + 0.1f * s};
+                qv::BlockOf(r, b)[s][i] = {1.5f + (b >= 2 ? 3.0f : 0) + 0.3f * i * (b % 2 == 0),
+                                           4.0f + 0.1f * s};
     qv::ComputeSummary(r);
     r.DomeStationMisalignment = {5, -6, 6, -7};
     r.DomeStationFigure2 = 2;

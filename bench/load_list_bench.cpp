@@ -22,9 +22,9 @@ fs::path MakeBodymakerFolder(int count) {
         char date[9];
         std::snprintf(date, sizeof date, "%02d-%02d-%02d", 1 + i % 28, 1 + (i / 28) % 12,
                       10 + (i / 336) % 20);
-        const std::string name = qv::ComposeDataFileName(
-            "BM3", i % 2 ? "1st IRON" : "3rd IRON", date, i % 3 == 0,
-            i % 5 == 0 ? "trial " + std::to_string(i) : std::to_string(i));
+        const std::string name =
+            qv::ComposeDataFileName("BM3", i % 2 ? "1st IRON" : "3rd IRON", date, i % 3 == 0,
+                                    i % 5 == 0 ? "trial " + std::to_string(i) : std::to_string(i));
         std::ofstream(folder / name) << 'x';
         qv::SetModificationTime(folder / name, 1'500'000'000 + i * 3600);
     }

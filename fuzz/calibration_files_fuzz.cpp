@@ -11,16 +11,18 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     if (const auto d = qv::DecodeDatum(bytes)) {
-        const auto again = qv::DecodeDatum(qv::EncodeDatum(
-            d->horizontalDatum, d->verticalDatum, d->calibratedWearBars,
-            d->calibratedOrientation.value_or(0)));
+        const auto again = qv::DecodeDatum(qv::EncodeDatum(d->horizontalDatum, d->verticalDatum,
+                                                           d->calibratedWearBars,
+                                                           d->calibratedOrientation.value_or(0)));
         if (!again || !SameBits(again->horizontalDatum, d->horizontalDatum) ||
             again->calibratedWearBars != d->calibratedWearBars)
             __builtin_trap();

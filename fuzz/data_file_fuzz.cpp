@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto record = qv::DecodeDataFile(bytes, qv::MeasurementRecord{}, siteProfile);
         if (!record) continue;
         const qv::Bytes written = qv::EncodeDataFile(*record);
-        if (written.size() != 6625u + 34u * record->MarkerCount + record->LocationLength) std::abort();
+        if (written.size() != 6625u + 34u * record->MarkerCount + record->LocationLength)
+            std::abort();
         const auto again = qv::DecodeDataFile(written, qv::MeasurementRecord{}, siteProfile);
         if (!again || qv::EncodeDataFile(*again) != written) std::abort();
     }

@@ -9,7 +9,8 @@ void UseRig(AcquisitionState& acquisition, std::unique_ptr<HardwareRig> rig) {
     acquisition.library = acquisition.rig ? &acquisition.rig->Library() : nullptr;
 }
 
-std::optional<std::string> AttachStandInHardware(AcquisitionState& acquisition, const Paths& paths, Clock& clock) {
+std::optional<std::string> AttachStandInHardware(AcquisitionState& acquisition, const Paths& paths,
+                                                 Clock& clock) {
     auto config = LoadHardwareConfig(paths);
     if (auto* error = std::get_if<std::string>(&config)) {
         UseRig(acquisition, nullptr);

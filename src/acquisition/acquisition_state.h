@@ -45,6 +45,7 @@ void UseRig(AcquisitionState& acquisition, std::unique_ptr<HardwareRig> rig);
 // Reads <root>/Hardware/hardware.ini (writing the defaults when it is
 // missing) and puts the stand-in hardware it describes in use. Returns the
 // one-line reason when the file is refused; the paths then have no device.
-std::optional<std::string> AttachStandInHardware(AcquisitionState& acquisition, const Paths& paths, Clock& clock);
+std::optional<std::string> AttachStandInHardware(AcquisitionState& acquisition, const Paths& paths,
+                                                 Clock& clock);
 
 }  // namespace qv

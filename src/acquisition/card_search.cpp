@@ -7,7 +7,9 @@ namespace qv {
 
 namespace {
 
-std::string TextOf(const char (&field)[256]) { return std::string(field, strnlen(field, sizeof field)); }
+std::string TextOf(const char (&field)[256]) {
+    return std::string(field, strnlen(field, sizeof field));
+}
 
 struct Identity {
     const char* manufacturer;
@@ -25,8 +27,10 @@ std::optional<std::string> ModelOfProduct(const std::string& productText) {
     const auto colon = productText.find(':');
     if (colon != std::string::npos) {
         std::size_t i = colon + 1;
-        while (i < productText.size() && std::isspace(static_cast<unsigned char>(productText[i]))) ++i;
-        while (i < productText.size() && std::isalnum(static_cast<unsigned char>(productText[i]))) word += productText[i++];
+        while (i < productText.size() && std::isspace(static_cast<unsigned char>(productText[i])))
+            ++i;
+        while (i < productText.size() && std::isalnum(static_cast<unsigned char>(productText[i])))
+            word += productText[i++];
     }
     if (word.empty()) word = productText.substr(0, 39);
     // Model 0 ("none") names no card.
@@ -36,20 +40,26 @@ std::optional<std::string> ModelOfProduct(const std::string& productText) {
 }
 
 bool IsIdentifiedCard(const PCCardInfo& info) {
-    if (info.manufacturerCode != kElanManufacturerCode || info.cardCode != 19525 || info.thirdCode != 260) return false;
+    if (info.manufacturerCode != kElanManufacturerCode || info.cardCode != 19525 ||
+        info.thirdCode != 260)
+        return false;
     if (TextOf(info.version) != "1.04") return false;
     for (const auto& id : kIdentified)
-        if (TextOf(info.manufacturer) == id.manufacturer && TextOf(info.product) == id.product) return true;
+        if (TextOf(info.manufacturer) == id.manufacturer && TextOf(info.product) == id.product)
+            return true;
     return false;
 }
 
-bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker, float inRangeVolts) {
+bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker,
+                float inRangeVolts) {
     acquisition.card.reset();
     PcCardKit* kit = acquisition.pcCardKit;
     if (!kit) return false;
     for (int socket = 0; socket < kPcCardSockets; ++socket) {
         PCCardInfo info;
-        if (kit->GetPCCardInfo(socket, &info) != kPcCardOk || info.manufacturerCode != kElanManufacturerCode) continue;
+        if (kit->GetPCCardInfo(socket, &info) != kPcCardOk ||
+            info.manufacturerCode != kElanManufacturerCode)
+            continue;
         const auto model = ModelOfProduct(TextOf(info.product));
         if (!model) continue;
         std::uint16_t base = 0, length = 0;
@@ -59,7 +69,8 @@ bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker,
         PCCardInfo again;
         if (kit->GetPCCardInfo(socket, &again) == kPcCardOk && IsIdentifiedCard(again))
             acquisition.CardIdentified = true;
-        if (acquisition.CardUseMode == 1) acquisition.card->ConfigureBlockCapture(fastBodymaker, inRangeVolts);
+        if (acquisition.CardUseMode == 1)
+            acquisition.card->ConfigureBlockCapture(fastBodymaker, inRangeVolts);
         if (acquisition.CardUseMode == 2 || acquisition.CardUseMode == 3)
             acquisition.card->ConfigureContinuous(acquisition.CardUseMode, fastBodymaker);
         return true;
@@ -67,7 +78,8 @@ bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker,
     return false;
 }
 
-bool ProbeCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker, float inRangeVolts) {
+bool ProbeCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker,
+               float inRangeVolts) {
     acquisition.CardPresent = CreateCard(acquisition, clock, fastBodymaker, inRangeVolts);
     return acquisition.CardPresent;
 }

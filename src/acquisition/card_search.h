@@ -28,7 +28,8 @@ bool IsIdentifiedCard(const PCCardInfo& info);
 // in the first that qualifies, configured for CardUseMode (1 triggered
 // blocks, 2 and 3 free-running, otherwise not at all). Sets CardIdentified
 // for an identified card. False when no socket qualifies.
-bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker, float inRangeVolts);
+bool CreateCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker,
+                float inRangeVolts);
 
 // The probe at main-window creation: CardPresent.
 bool ProbeCard(AcquisitionState& acquisition, Clock& clock, bool fastBodymaker, float inRangeVolts);

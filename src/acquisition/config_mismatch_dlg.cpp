@@ -19,6 +19,8 @@ FixedDialog ConfigMismatchDialog() {
     return d;
 }
 
-void ShowConfigMismatch(Ui& ui) { ui.Ask(ConfigMismatchDialog()); }
+void ShowConfigMismatch(Ui& ui) {
+    ui.Ask(ConfigMismatchDialog());
+}
 
 }  // namespace qv

@@ -13,7 +13,7 @@ namespace {
 using namespace ad13x;
 
 constexpr std::uint8_t kChannels0To3 = 0x30;
-constexpr std::uint8_t kGainCodeHalf = 7;    // gain 0.5: 0..10 V unipolar
+constexpr std::uint8_t kGainCodeHalf = 7;  // gain 0.5: 0..10 V unipolar
 constexpr double kSpanOfGainCode7 = 10.0;
 constexpr int kBlockTriggerPosition = 4096;  // until the capture sets its own
 constexpr int kFreeRunningCount = 65534;
@@ -32,15 +32,23 @@ double RoundHalfUp(double x) {
 
 int BlockBufferWords(int cardUseMode) {
     switch (cardUseMode) {
-        case 1: return kDynamicBlockWords;
-        case 3: return kZoneSearchBlockWords;
-        default: return kCalibrationBlockWords;
+        case 1:
+            return kDynamicBlockWords;
+        case 3:
+            return kZoneSearchBlockWords;
+        default:
+            return kCalibrationBlockWords;
     }
 }
 
 DaqCard::DaqCard(PcCardKit& kit, Clock& clock, int socket, std::uint16_t base, std::uint16_t length,
                  std::string model, CardSocketMemory& memory)
-    : kit_(kit), clock_(clock), socket_(socket), base_(base), length_(length), model_(std::move(model)),
+    : kit_(kit),
+      clock_(clock),
+      socket_(socket),
+      base_(base),
+      length_(length),
+      model_(std::move(model)),
       memory_(memory) {}
 
 void DaqCard::WriteRegister(std::uint8_t reg, std::uint8_t value) {
@@ -62,7 +70,8 @@ void DaqCard::LoadCounter(std::uint8_t reg, int count) {
     static const std::vector<std::uint8_t> zeros(kMaxCounterLoad, 0);
     kit_.ByteWriteIOPort(base_ + kIndexPort, reg);
     // Selecting the register clears the counter; a load of 0 is an empty transfer.
-    kit_.BlockWriteIOPort(base_ + kDataPort, 1, zeros.data(), std::clamp(count, 0, kMaxCounterLoad));
+    kit_.BlockWriteIOPort(base_ + kDataPort, 1, zeros.data(),
+                          std::clamp(count, 0, kMaxCounterLoad));
 }
 
 void DaqCard::WriteBlockMask(std::uint8_t mask) {
@@ -200,7 +209,9 @@ int DaqCard::Arm(int triggerPosition) {
     return 0;
 }
 
-bool DaqCard::IsBlockComplete() { return (ReadRegister(kControl) & kRun) != 0; }
+bool DaqCard::IsBlockComplete() {
+    return (ReadRegister(kControl) & kRun) != 0;
+}
 
 void DaqCard::ReadBlock(std::span<std::uint16_t> buffer) {
     UpdateBits(kMode, kBlockRead, kBlockRead);
@@ -211,16 +222,24 @@ void DaqCard::ReadBlock(std::span<std::uint16_t> buffer) {
     UpdateBits(kControl, kRun, 0);
 }
 
-void DaqCard::Stop() { UpdateBits(kControl, kRun, 0); }
-
-std::uint16_t DaqCard::ReadOneWord() { return kit_.WordReadIOPort(base_ + kFifoPort); }
-
-std::int64_t DaqCard::BlockMs() const {
-    return achievedRate_ > 0 ? static_cast<std::int64_t>(std::ceil(BlockSize() * 1000.0 / achievedRate_)) : 0;
+void DaqCard::Stop() {
+    UpdateBits(kControl, kRun, 0);
 }
 
-BlockWait DaqCard::WaitForBlock(const std::function<bool()>& pumpAndCheckStop, std::int64_t limitMs) {
-    const std::int64_t deadline = clock_.Milliseconds() + (limitMs > 0 ? limitMs : BlockMs() + kBlockWaitMarginMs);
+std::uint16_t DaqCard::ReadOneWord() {
+    return kit_.WordReadIOPort(base_ + kFifoPort);
+}
+
+std::int64_t DaqCard::BlockMs() const {
+    return achievedRate_ > 0
+               ? static_cast<std::int64_t>(std::ceil(BlockSize() * 1000.0 / achievedRate_))
+               : 0;
+}
+
+BlockWait DaqCard::WaitForBlock(const std::function<bool()>& pumpAndCheckStop,
+                                std::int64_t limitMs) {
+    const std::int64_t deadline =
+        clock_.Milliseconds() + (limitMs > 0 ? limitMs : BlockMs() + kBlockWaitMarginMs);
     while (!IsBlockComplete()) {
         if (pumpAndCheckStop && pumpAndCheckStop()) {
             Stop();

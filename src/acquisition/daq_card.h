@@ -35,7 +35,7 @@ inline constexpr std::int64_t kBlockWaitMarginMs = 3000;
 enum class BlockWait { Complete, Stopped, TimedOut };
 
 class DaqCard {
-public:
+  public:
     DaqCard(PcCardKit& kit, Clock& clock, int socket, std::uint16_t base, std::uint16_t length,
             std::string model, CardSocketMemory& memory);
 
@@ -81,7 +81,7 @@ public:
     int BlockSize() const { return memory_.blockSize; }
     float TriggerVolts() const { return triggerVolts_; }
 
-private:
+  private:
     void Initialise();
     void WriteRegister(std::uint8_t reg, std::uint8_t value);
     std::uint8_t ReadRegister(std::uint8_t reg);

@@ -22,6 +22,8 @@ FixedDialog HardwareNotDetectedDialog() {
     return d;
 }
 
-void ShowHardwareNotDetected(Ui& ui) { ui.Ask(HardwareNotDetectedDialog()); }
+void ShowHardwareNotDetected(Ui& ui) {
+    ui.Ask(HardwareNotDetectedDialog());
+}
 
 }  // namespace qv

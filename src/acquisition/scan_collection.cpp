@@ -7,9 +7,11 @@
 
 namespace qv {
 
-std::optional<std::vector<TimedScan>> CollectUsbScans(AcquisitionState& acquisition, Clock& clock, Ui& ui,
-                                                      int boardNumber, bool fastBodymaker, int count) {
-    if (StartDynamicScan(acquisition, clock, ui, boardNumber, fastBodymaker) != UsbStart::Running) return std::nullopt;
+std::optional<std::vector<TimedScan>> CollectUsbScans(AcquisitionState& acquisition, Clock& clock,
+                                                      Ui& ui, int boardNumber, bool fastBodymaker,
+                                                      int count) {
+    if (StartDynamicScan(acquisition, clock, ui, boardNumber, fastBodymaker) != UsbStart::Running)
+        return std::nullopt;
     const double scanRate = UsbScanRate(fastBodymaker);
     const auto& ring = acquisition.UsbRing;
     std::vector<TimedScan> scans;
@@ -30,10 +32,12 @@ std::optional<std::vector<TimedScan>> CollectUsbScans(AcquisitionState& acquisit
         // Samples more than one ring old are gone; the run stays consecutive
         // only while polls come faster than that.
         if (s.CurCount - taken > kUsbRingSamples) taken = s.CurCount - kUsbRingSamples;
-        for (; taken + kChannels <= s.CurCount && static_cast<int>(scans.size()) < count; taken += kChannels) {
+        for (; taken + kChannels <= s.CurCount && static_cast<int>(scans.size()) < count;
+             taken += kChannels) {
             TimedScan scan;
             scan.seconds = static_cast<double>(taken / kChannels) / scanRate;
-            for (int ch = 0; ch < kChannels; ++ch) scan.raw[ch] = ring[(taken + ch) % kUsbRingSamples];
+            for (int ch = 0; ch < kChannels; ++ch)
+                scan.raw[ch] = ring[(taken + ch) % kUsbRingSamples];
             scans.push_back(scan);
         }
         taken = s.CurCount;
@@ -57,8 +61,8 @@ std::vector<ScanSample> ScansOfBlock(std::span<const std::uint16_t> words) {
     return scans;
 }
 
-std::optional<std::vector<TimedScan>> CollectCardScans(AcquisitionState& acquisition, Clock& clock, Ui& ui,
-                                                       bool fastBodymaker, int count) {
+std::optional<std::vector<TimedScan>> CollectCardScans(AcquisitionState& acquisition, Clock& clock,
+                                                       Ui& ui, bool fastBodymaker, int count) {
     acquisition.CardUseMode = 3;
     if (!CreateCard(acquisition, clock, fastBodymaker, 9.5f)) {
         ShowHardwareNotDetected(ui);

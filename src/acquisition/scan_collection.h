@@ -21,15 +21,16 @@ struct TimedScan {
 // `count` consecutive scans of the continuous USB scan at the dynamic rate.
 // Nothing, after "Hardware not detected" was shown, when the board does not
 // deliver.
-std::optional<std::vector<TimedScan>> CollectUsbScans(AcquisitionState& acquisition, Clock& clock, Ui& ui,
-                                                      int boardNumber, bool fastBodymaker, int count);
+std::optional<std::vector<TimedScan>> CollectUsbScans(AcquisitionState& acquisition, Clock& clock,
+                                                      Ui& ui, int boardNumber, bool fastBodymaker,
+                                                      int count);
 
 // `count` scans from free-running 16384-word blocks at the dynamic rate
 // (CardUseMode 3). Scans within a block are consecutive; the time of each
 // block's first scan is when it was armed. Nothing, after "Hardware not
 // detected" was shown, when no card is found or a block never completes.
-std::optional<std::vector<TimedScan>> CollectCardScans(AcquisitionState& acquisition, Clock& clock, Ui& ui,
-                                                       bool fastBodymaker, int count);
+std::optional<std::vector<TimedScan>> CollectCardScans(AcquisitionState& acquisition, Clock& clock,
+                                                       Ui& ui, bool fastBodymaker, int count);
 
 // The scans of a PC card block, aligned on the channel tags: each scan is
 // four words tagged 0, 1, 2, 3 in order.

@@ -8,9 +8,12 @@
 
 namespace qv {
 
-std::int32_t UsbScanRate(bool fastBodymaker) { return fastBodymaker ? 5000 : 2000; }
+std::int32_t UsbScanRate(bool fastBodymaker) {
+    return fastBodymaker ? 5000 : 2000;
+}
 
-bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bool fastBodymaker, bool testScan) {
+bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bool fastBodymaker,
+                      bool testScan) {
     UniversalLibrary* ul = acquisition.library;
     std::array<char, kCbBoardNameLength> name{};
     if (ul) ul->cbGetBoardName(boardNumber, name.data());
@@ -25,8 +28,8 @@ bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bo
         ul->cbDeclareRevision(&revision);
         std::array<std::uint16_t, kUsbTestScanSamples> samples{};
         std::int32_t rate = UsbScanRate(fastBodymaker);
-        acquisition.usbLastError =
-            ul->cbAInScan(boardNumber, 0, 3, kUsbTestScanSamples, &rate, kUsbRangeCode, samples.data(), 0);
+        acquisition.usbLastError = ul->cbAInScan(boardNumber, 0, 3, kUsbTestScanSamples, &rate,
+                                                 kUsbRangeCode, samples.data(), 0);
         if (acquisition.usbLastError == kCbBoardNotFound) acquisition.UsbAvailable = false;
     }
     return acquisition.UsbAvailable;
@@ -35,8 +38,8 @@ bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bo
 UsbStatus PollUsb(AcquisitionState& acquisition, int boardNumber) {
     UsbStatus s;
     if (acquisition.library)
-        acquisition.usbLastError =
-            acquisition.library->cbGetIOStatus(boardNumber, &s.status, &s.CurCount, &s.CurIndex, kCbAnalogInput);
+        acquisition.usbLastError = acquisition.library->cbGetIOStatus(
+            boardNumber, &s.status, &s.CurCount, &s.CurIndex, kCbAnalogInput);
     return s;
 }
 
@@ -44,14 +47,15 @@ void StopDynamicScan(AcquisitionState& acquisition, int boardNumber) {
     if (acquisition.library) acquisition.library->cbStopIOBackground(boardNumber, kCbAnalogInput);
 }
 
-UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber, bool fastBodymaker,
-                          const std::function<bool()>& pumpAndCheckStop) {
+UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber,
+                          bool fastBodymaker, const std::function<bool()>& pumpAndCheckStop) {
     StopDynamicScan(acquisition, boardNumber);
     acquisition.UsbRing.assign(kUsbRingSamples, 0);
     std::int32_t rate = UsbScanRate(fastBodymaker);
     if (acquisition.library)
-        acquisition.usbLastError = acquisition.library->cbAInScan(boardNumber, 0, 3, kUsbRingSamples, &rate, kUsbRangeCode,
-                                                                  acquisition.UsbRing.data(), kUsbDynamicScanOptions);
+        acquisition.usbLastError =
+            acquisition.library->cbAInScan(boardNumber, 0, 3, kUsbRingSamples, &rate, kUsbRangeCode,
+                                           acquisition.UsbRing.data(), kUsbDynamicScanOptions);
     const std::int64_t deadline = clock.Milliseconds() + kUsbWaitLimitMs;
     while (PollUsb(acquisition, boardNumber).CurCount == 0) {
         if (pumpAndCheckStop && pumpAndCheckStop()) {

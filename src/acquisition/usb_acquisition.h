@@ -12,10 +12,12 @@
 namespace qv {
 
 inline constexpr float kLibraryRevision = 5.91f;
-inline constexpr const char* kBoardConfigFile = "C:\\Program Files\\Measurement Computing\\DAQ\\CB.CFG";
-inline constexpr int kUsbRangeCode = 1;           // ±10 V
+inline constexpr const char* kBoardConfigFile =
+    "C:\\Program Files\\Measurement Computing\\DAQ\\CB.CFG";
+inline constexpr int kUsbRangeCode = 1;  // ±10 V
 inline constexpr int kUsbTestScanSamples = 8;
-inline constexpr int kUsbDynamicScanOptions = 107;  // background, continuous, convert data, block transfer
+inline constexpr int kUsbDynamicScanOptions =
+    107;  // background, continuous, convert data, block transfer
 // A background scan that delivers no new samples for this long is taken as
 // a board that does not answer.
 inline constexpr std::int64_t kUsbWaitLimitMs = 2000;
@@ -27,7 +29,8 @@ std::int32_t UsbScanRate(bool fastBodymaker);
 // testScan, the revision declaration and the 8-sample foreground test scan.
 // Sets and returns UsbAvailable; the caller shows "Hardware not detected"
 // when it is false.
-bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bool fastBodymaker, bool testScan);
+bool CheckUsbHardware(AcquisitionState& acquisition, Ui& ui, int boardNumber, bool fastBodymaker,
+                      bool testScan);
 
 struct UsbStatus {
     short status = 0;  // kCbRunning while the scan runs
@@ -42,8 +45,8 @@ enum class UsbStart { Running, Stopped, NoData };
 // between polls (`pumpAndCheckStop` returns true when the user asked to
 // stop). A board that delivers nothing within kUsbWaitLimitMs is stopped and
 // "Hardware not detected" shown: NoData.
-UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber, bool fastBodymaker,
-                          const std::function<bool()>& pumpAndCheckStop = {});
+UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, int boardNumber,
+                          bool fastBodymaker, const std::function<bool()>& pumpAndCheckStop = {});
 UsbStatus PollUsb(AcquisitionState& acquisition, int boardNumber);
 void StopDynamicScan(AcquisitionState& acquisition, int boardNumber);
 

@@ -10,10 +10,16 @@ namespace {
 
 constexpr int kValueWidth = 96, kValueHeight = 30;
 
-Rect ValueAt(int x, int y) { return {x, y, x + kValueWidth, y + kValueHeight}; }
-Rect Box(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
+Rect ValueAt(int x, int y) {
+    return {x, y, x + kValueWidth, y + kValueHeight};
+}
+Rect Box(int x, int y, int w, int h) {
+    return {x, y, x + w, y + h};
+}
 
-AdjustmentText Note(int id, const char* text, Rect rect) { return {id, text, rect, true}; }
+AdjustmentText Note(int id, const char* text, Rect rect) {
+    return {id, text, rect, true};
+}
 
 AdjustmentArrow Arrow(Point a, Point b, Point positiveHead, float value) {
     const Point other = positiveHead == a ? b : a;
@@ -25,33 +31,43 @@ enum class Case { Plain, WearBars0, WearBars1, WearBars2 };
 Case CaseOf(const AdjustmentInput& in) {
     if (in.bodymakerTypeShown == 3 || in.xyMode) return Case::Plain;
     switch (in.wearBarPosition) {
-        case 1: return Case::WearBars1;
-        case 2: return Case::WearBars2;
-        default: return Case::WearBars0;
+        case 1:
+            return Case::WearBars1;
+        case 2:
+            return Case::WearBars2;
+        default:
+            return Case::WearBars0;
     }
 }
 
 // The tool-pack note that stands in for the others, in order of importance.
 std::optional<AdjustmentText> ToolpackNote(const ReportOutcome& o) {
     if (o.DriftGrave)
-        return Note(1254, "Note, the bad drift in alignment should be addressed before the toolpack is re-aligned.",
+        return Note(1254,
+                    "Note, the bad drift in alignment should be addressed before the toolpack is "
+                    "re-aligned.",
                     Box(32, 300, 540, 54));
     if (o.EndDifference > 0.25 * o.MaxResidualRange + 2.5) {
         const double d = std::fabs(static_cast<double>(o.CombinedFitAngle) - o.EndDifferenceAngle);
         if (o.PunchMovesBoth && (d < 1 || d > 5.2832))
             return Note(1257,
-                        "Note, the alignment is significantly different at each end of the toolpack. Possible "
-                        "causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide). This should be "
+                        "Note, the alignment is significantly different at each end of the "
+                        "toolpack. Possible "
+                        "causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide). "
+                        "This should be "
                         "addressed first.",
                         Box(32, 279, 540, 78));
         return Note(1250,
-                    "Note, the alignment is significantly different at each end of the toolpack. Possible causes: "
-                    "ram tracking problem, toolpack out of square, worn wearbars. This should be addressed first.",
+                    "Note, the alignment is significantly different at each end of the toolpack. "
+                    "Possible causes: "
+                    "ram tracking problem, toolpack out of square, worn wearbars. This should be "
+                    "addressed first.",
                     Box(32, 279, 540, 78));
     }
     if (o.PunchMoves)
         return Note(1256,
-                    "Note, the alignment of the punch moves significantly as it passes through the toolpack. This "
+                    "Note, the alignment of the punch moves significantly as it passes through the "
+                    "toolpack. This "
                     "should be addressed before the toolpack is re-aligned.",
                     Box(32, 279, 540, 78));
     return std::nullopt;
@@ -66,20 +82,22 @@ void LayoutToolpack(const AdjustmentInput& in, AdjustmentLayout& out) {
     out.toolpackLine = {kToolpackLine, "", Box(30, 120, 540, 24), true};
 
     if (in.makingCans != 0) {
-        out.toolpackNote = Note(1249,
-                                "This measurement was made whilst making cans. No reliable conclusions can "
-                                "therefore be made about toolpack alignment",
-                                Box(30, 130, 540, 100));
+        out.toolpackNote =
+            Note(1249,
+                 "This measurement was made whilst making cans. No reliable conclusions can "
+                 "therefore be made about toolpack alignment",
+                 Box(30, 130, 540, 100));
         out.toolpackLine.visible = false;
         return;
     }
     if (o.Mode == 1 && in.bodymakerTypeShown == 1) {
         // The report did not work out one adjustment for both positions, so
         // the line says nothing about its size either.
-        out.toolpackNote = Note(1251,
-                                "For information about what adjustment is needed, refer to the Expert System "
-                                "Reports for the individual gauge ring positions.",
-                                Box(32, 300, 540, 50));
+        out.toolpackNote =
+            Note(1251,
+                 "For information about what adjustment is needed, refer to the Expert System "
+                 "Reports for the individual gauge ring positions.",
+                 Box(32, 300, 540, 50));
         return;
     }
 
@@ -112,14 +130,17 @@ void LayoutToolpack(const AdjustmentInput& in, AdjustmentLayout& out) {
             valueB.rect = ValueAt(170, 243);
             valueA.rect = ValueAt(320, 243);
             const float sum = moves.MoveA + moves.MoveB;
-            out.arrows.push_back(Arrow({309, 197}, {339, 227}, {309, 197}, sameBothSides ? sum : moves.MoveA));
-            out.arrows.push_back(Arrow({271, 197}, {241, 227}, {271, 197}, sameBothSides ? sum : moves.MoveB));
+            out.arrows.push_back(
+                Arrow({309, 197}, {339, 227}, {309, 197}, sameBothSides ? sum : moves.MoveA));
+            out.arrows.push_back(
+                Arrow({271, 197}, {241, 227}, {271, 197}, sameBothSides ? sum : moves.MoveB));
             if (sameBothSides) {
                 out.arrows.push_back(Arrow({319, 178}, {359, 178}, {359, 178}, h));
                 valueH.rect = ValueAt(377, 162);
                 valueH.visible = true;
-                out.toolpackNote = Note(1248, "(Note, toolpack adjustment method is selected in Options)",
-                                        Box(30, 300, 540, 55));
+                out.toolpackNote =
+                    Note(1248, "(Note, toolpack adjustment method is selected in Options)",
+                         Box(30, 300, 540, 55));
             }
             break;
         }
@@ -173,11 +194,12 @@ void LayoutDome(const AdjustmentInput& in, AdjustmentLayout& out) {
     valueB.rect = ValueAt(162, 516);
     valueA.rect = ValueAt(330, 516);
     if (o.InDomerVibration == 1 && !o.DomeGood) {
-        out.domeWarning = Note(1260,
-                               "WARNING. The accuracy is in doubt because of vibration during the 'In Domer' "
-                               "portion of the stroke. Possible causes: incorrect setup of the 'In Domer' "
-                               "position, ram vibration.",
-                               Box(50, 532, 520, 102));
+        out.domeWarning =
+            Note(1260,
+                 "WARNING. The accuracy is in doubt because of vibration during the 'In Domer' "
+                 "portion of the stroke. Possible causes: incorrect setup of the 'In Domer' "
+                 "position, ram vibration.",
+                 Box(50, 532, 520, 102));
         valueB.rect = in.xyMode ? ValueAt(183, 477) : ValueAt(138, 477);
         valueA.rect = in.xyMode ? ValueAt(369, 435) : ValueAt(349, 477);
     } else if (o.InDomerVibration == -1 && in.xyMode) {
@@ -200,7 +222,8 @@ void LayoutDome(const AdjustmentInput& in, AdjustmentLayout& out) {
 
 AdjustmentLayout LayoutAdjustments(const AdjustmentInput& in) {
     AdjustmentLayout out;
-    const int ids[5] = {kToolpackValueA, kToolpackValueB, kToolpackValueH, kDomeValueA, kDomeValueB};
+    const int ids[5] = {kToolpackValueA, kToolpackValueB, kToolpackValueH, kDomeValueA,
+                        kDomeValueB};
     for (int i = 0; i < 5; ++i) out.values[i].id = ids[i];
     LayoutToolpack(in, out);
     LayoutDome(in, out);

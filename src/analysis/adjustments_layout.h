@@ -26,7 +26,13 @@ struct AdjustmentInput {
 };
 
 // The tool-pack pictures by their icon numbers.
-enum class ToolpackPicture { None = 0, Plain = 235, WearBars1 = 237, WearBars0 = 238, WearBars2 = 239 };
+enum class ToolpackPicture {
+    None = 0,
+    Plain = 235,
+    WearBars1 = 237,
+    WearBars0 = 238,
+    WearBars2 = 239
+};
 
 // A read-only text box (or a static note) of the screen.
 struct AdjustmentText {

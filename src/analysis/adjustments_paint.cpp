@@ -11,7 +11,9 @@ constexpr Color kMetal = Rgb(200, 200, 200);
 constexpr Color kOutline = Rgb(100, 100, 100);
 constexpr Color kBar = Rgb(90, 90, 160);
 
-Point Shift(Point p, int top) { return {p.x, p.y + top}; }
+Point Shift(Point p, int top) {
+    return {p.x, p.y + top};
+}
 
 Point Along(Point c, double ux, double uy, double along, double across) {
     // `along` the unit direction (ux, uy), `across` to its left
@@ -27,9 +29,9 @@ void Circle(Dc& dc, Point c, int r, Color fill) {
 // A wear-bar (or screw) lying across the direction (ux, uy) from the centre,
 // its inner face `from` pixels out.
 void Block(Dc& dc, Point c, double ux, double uy, double from, double thick, double halfLength) {
-    const Point corners[4] = {Along(c, ux, uy, from, -halfLength), Along(c, ux, uy, from, halfLength),
-                              Along(c, ux, uy, from + thick, halfLength),
-                              Along(c, ux, uy, from + thick, -halfLength)};
+    const Point corners[4] = {
+        Along(c, ux, uy, from, -halfLength), Along(c, ux, uy, from, halfLength),
+        Along(c, ux, uy, from + thick, halfLength), Along(c, ux, uy, from + thick, -halfLength)};
     dc.SetBrush(Brush{false, kBar});
     dc.Polygon(corners);
 }
@@ -66,7 +68,8 @@ void DrawToolpackPicture(Dc& dc, ToolpackPicture picture, Point topLeft) {
     const Point c{topLeft.x + 16, topLeft.y + 16};
     BarDirections bars{};
     switch (picture) {
-        case ToolpackPicture::None: return;
+        case ToolpackPicture::None:
+            return;
         case ToolpackPicture::Plain:
             // No wear-bars: the two directions of a plain horizontal and vertical move.
             dc.SetPen(Pen{PenStyle::Dot, 1, kOutline});
@@ -76,9 +79,15 @@ void DrawToolpackPicture(Dc& dc, ToolpackPicture picture, Point topLeft) {
             dc.LineTo({c.x, c.y + 21});
             Toolpack(dc, c);
             return;
-        case ToolpackPicture::WearBars0: bars = {0.7071, 0.7071, -0.7071, 0.7071}; break;
-        case ToolpackPicture::WearBars1: bars = {0.0523, 0.9986, -0.9816, 0.1908}; break;
-        case ToolpackPicture::WearBars2: bars = {0.2588, 0.9659, -0.9659, 0.2588}; break;
+        case ToolpackPicture::WearBars0:
+            bars = {0.7071, 0.7071, -0.7071, 0.7071};
+            break;
+        case ToolpackPicture::WearBars1:
+            bars = {0.0523, 0.9986, -0.9816, 0.1908};
+            break;
+        case ToolpackPicture::WearBars2:
+            bars = {0.2588, 0.9659, -0.9659, 0.2588};
+            break;
     }
     Toolpack(dc, c);
     dc.SetPen(Pen{PenStyle::Solid, 1, kOutline});

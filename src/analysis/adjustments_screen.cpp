@@ -18,7 +18,9 @@ AdjustmentInput AdjustmentInputOf(const AppState& state) {
 }
 
 AdjustmentsScreen::AdjustmentsScreen(AppState& state)
-    : state_(state), xyMode_(state.analysis.XYMode), layout_(LayoutAdjustments(AdjustmentInputOf(state))) {}
+    : state_(state),
+      xyMode_(state.analysis.XYMode),
+      layout_(LayoutAdjustments(AdjustmentInputOf(state))) {}
 
 bool AdjustmentsScreen::XAndY() {
     if (state_.analysis.XYMode) return true;
@@ -30,36 +32,48 @@ bool AdjustmentsScreen::XAndY() {
 }
 
 void AdjustmentsScreen::Info() {
-    InformationScreen screen(InformationTextsOf(state_.analysis.outcome, state_.graphs.BodymakerTypeShown));
+    InformationScreen screen(
+        InformationTextsOf(state_.analysis.outcome, state_.graphs.BodymakerTypeShown));
     state_.ui.RunModal(screen);
 }
 
-void AdjustmentsScreen::Print() { state_.ui.Tell("Print", "Printing is not available yet."); }
+void AdjustmentsScreen::Print() {
+    state_.ui.Tell("Print", "Printing is not available yet.");
+}
 
 InformationTexts InformationTextsOf(const ReportOutcome& outcome, int bodymakerTypeShown) {
     InformationTexts t;
     if (outcome.Mode == 1 && bodymakerTypeShown != 1) {
         t.toolpack = {
-            "The suggested re-alignment is based primarily on the gauge position nearest to the redraw end of "
+            "The suggested re-alignment is based primarily on the gauge position nearest to the "
+            "redraw end of "
             "the toolpack (70% redraw end, 30% 3rd die end).",
-            "It is also based primarily on the first 5 strokes (70% first 5 strokes, 30% last 5 strokes).",
-            "This is recommended as it will generally maintain better squareness between the punch and dies "
+            "It is also based primarily on the first 5 strokes (70% first 5 strokes, 30% last 5 "
+            "strokes).",
+            "This is recommended as it will generally maintain better squareness between the punch "
+            "and dies "
             "when making cans,  and therefore prevent the loss of wall thickness control."};
     } else {
         t.toolpack = {
-            "The suggested re-alignment is based primarily on the first 5 strokes (70% first 5 strokes, 30% "
+            "The suggested re-alignment is based primarily on the first 5 strokes (70% first 5 "
+            "strokes, 30% "
             "last 5 strokes).",
-            "This is because if there is any 'drift', the ram will be bent for the last 5 strokes, and if the "
-            "toolpack is aligned to this, squareness will be affected and the wall thickness range may get "
+            "This is because if there is any 'drift', the ram will be bent for the last 5 strokes, "
+            "and if the "
+            "toolpack is aligned to this, squareness will be affected and the wall thickness range "
+            "may get "
             "worse."};
     }
     t.domeStation = {
-        "The suggested re-alignment is based primarily on the last 5 strokes (33% first 5 strokes, 67% last 5 "
+        "The suggested re-alignment is based primarily on the last 5 strokes (33% first 5 strokes, "
+        "67% last 5 "
         "strokes), as this is closest to normal running conditions."};
     if (outcome.BothDomesValid)
         t.domeStation.push_back(
-            "The measurement from the gauge position nearest the 3rd die end of the toolpack has been used as "
-            "this is generally the most accurate (although there should be good agreement from all gauge "
+            "The measurement from the gauge position nearest the 3rd die end of the toolpack has "
+            "been used as "
+            "this is generally the most accurate (although there should be good agreement from all "
+            "gauge "
             "positions).");
     return t;
 }

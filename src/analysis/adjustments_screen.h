@@ -17,7 +17,7 @@ struct AppState;
 AdjustmentInput AdjustmentInputOf(const AppState& state);
 
 class AdjustmentsScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 234;
     // Reads the outcome once, as the screen opens.
     explicit AdjustmentsScreen(AppState& state);
@@ -34,7 +34,7 @@ public:
     // "Print".
     void Print();
 
-private:
+  private:
     AppState& state_;
     bool xyMode_;
     AdjustmentLayout layout_;
@@ -48,13 +48,13 @@ struct InformationTexts {
 InformationTexts InformationTextsOf(const ReportOutcome& outcome, int bodymakerTypeShown);
 
 class InformationScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 242;
     explicit InformationScreen(InformationTexts texts) : texts_(std::move(texts)) {}
     int DialogId() const override { return kDialogId; }
     const InformationTexts& Texts() const { return texts_; }
 
-private:
+  private:
     InformationTexts texts_;
 };
 

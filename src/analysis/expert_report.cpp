@@ -4,8 +4,8 @@
 
 namespace qv {
 
-void DrawReport(Dc& dc, const ReportSource& source, const ReportPaint& paint, ReportOutcome& outcome,
-                std::int16_t& bodymakerTypeShown) {
+void DrawReport(Dc& dc, const ReportSource& source, const ReportPaint& paint,
+                ReportOutcome& outcome, std::int16_t& bodymakerTypeShown) {
     // Each drawing rewrites the whole outcome, so what the re-alignment screen
     // reads always belongs to the report drawn last. Only the single-position
     // report leaves PunchMovesBoth as it was.

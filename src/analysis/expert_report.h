@@ -34,7 +34,7 @@ struct ReportPaint {
 
 // bodymakerTypeShown is the main window's (GraphState): the report sets it to
 // the type of the record it grades where the tool-pack verdict needs it.
-void DrawReport(Dc& dc, const ReportSource& source, const ReportPaint& paint, ReportOutcome& outcome,
-                std::int16_t& bodymakerTypeShown);
+void DrawReport(Dc& dc, const ReportSource& source, const ReportPaint& paint,
+                ReportOutcome& outcome, std::int16_t& bodymakerTypeShown);
 
 }  // namespace qv

@@ -14,7 +14,8 @@ void WriteTwoExtremeLines(ReportWriter& w) {
 }
 
 void WriteVariationLines(ReportWriter& w) {
-    w.Line("There is a lot of stroke-to-stroke variation in the dome station misalignment. This is");
+    w.Line(
+        "There is a lot of stroke-to-stroke variation in the dome station misalignment. This is");
     w.Line("a result of excessive ram vibration as the punch approaches the dome station.");
     w.Line("Possible causes: bad toolpack alignment, drift in alignment, lop-sided cans.");
 }
@@ -55,7 +56,8 @@ void WriteDomeGood(ReportWriter& w, const MeasurementRecord& r, float worst, boo
 }
 
 std::string DomePrefix(const MeasurementRecord& r, float worst, double gd) {
-    return WorstFarAbove(r, worst, gd) ? "Average misalignment to dome station is" : "Dome station misalignment is";
+    return WorstFarAbove(r, worst, gd) ? "Average misalignment to dome station is"
+                                       : "Dome station misalignment is";
 }
 
 // The lines after " SEVERE." or " MODERATE." that the worst strokes add while making cans.
@@ -100,24 +102,33 @@ void GradeDome(ReportWriter& w, const MeasurementRecord& r, float worst, bool ad
         if (adjustWhenGood) outcome.DomeAdjust = WeightedDome(r);
         return;
     }
-    WriteDomeGrade(w, r, worst, gd, cans, {" EXTREME.", "There is therefore a high chance of split domes and tooling damage."});
+    WriteDomeGrade(
+        w, r, worst, gd, cans,
+        {" EXTREME.", "There is therefore a high chance of split domes and tooling damage."});
     outcome.DomeAdjust = WeightedDome(r);
     if (SquaredMagnitude(outcome.DomeAdjust) < 6.25) {
         w.Line("Re-alignment will not really help, however, because of the difference in");
         w.Line("alignment between the first few strokes and steady-state running.");
     } else if (outcome.FaultCount == 0) {
-        w.Line("To re-align, attach a dial gauge indicator to the domer and use the adjustment screws to");
+        w.Line(
+            "To re-align, attach a dial gauge indicator to the domer and use the adjustment screws "
+            "to");
         w.Line("move it as indicated on the 'Adjustments' page.");
     } else if (w.Above(kReportCutOff, true)) {
-        w.Line("Before re-aligning the dome station, the faults listed above should be corrected first and");
-        w.Line("the alignment measured again. However, as an interim measure, it can be re-aligned as");
+        w.Line(
+            "Before re-aligning the dome station, the faults listed above should be corrected "
+            "first and");
+        w.Line(
+            "the alignment measured again. However, as an interim measure, it can be re-aligned "
+            "as");
         w.Line("indicated on the 'Adjustments' page.");
     }
     if (WorstFarAbove(r, worst, gd)) WriteVariationLines(w);
 }
 
 // Rule D′: the grade of the die-end record when the two positions disagree.
-void GradeDomeDisagreeing(ReportWriter& w, const MeasurementRecord& d, float worst, ReportOutcome& outcome) {
+void GradeDomeDisagreeing(ReportWriter& w, const MeasurementRecord& d, float worst,
+                          ReportOutcome& outcome) {
     const double gd = DomeSquared(d);
     if (gd < 16) {
         WriteDomeGood(w, d, worst, true);
@@ -125,7 +136,8 @@ void GradeDomeDisagreeing(ReportWriter& w, const MeasurementRecord& d, float wor
         return;
     }
     const bool big = WorstFarAbove(d, worst, gd);
-    WriteDomeGrade(w, d, worst, gd, big, {" EXTREME. High chance of split domes and.", "tooling damage."});
+    WriteDomeGrade(w, d, worst, gd, big,
+                   {" EXTREME. High chance of split domes and.", "tooling damage."});
     if (big && w.Above(kReportCutOff)) WriteVariationLines(w);
 }
 
@@ -146,7 +158,8 @@ void WriteNotMeasured(ReportWriter& w, ReportOutcome& outcome) {
 
 }  // namespace
 
-void ReportDomeSingle(ReportWriter& w, const MeasurementRecord& r, float worst, ReportOutcome& outcome) {
+void ReportDomeSingle(ReportWriter& w, const MeasurementRecord& r, float worst,
+                      ReportOutcome& outcome) {
     if (DomeAvailable(r))
         GradeDome(w, r, worst, true, false, outcome);
     else
@@ -154,8 +167,8 @@ void ReportDomeSingle(ReportWriter& w, const MeasurementRecord& r, float worst, 
     if (InDomerDoubt(r)) outcome.InDomerVibration = 1;
 }
 
-void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd, bool orientationDoubt,
-                   ReportOutcome& outcome) {
+void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd,
+                   bool orientationDoubt, ReportOutcome& outcome) {
     const MeasurementRecord& r0 = *source.records[0];
     const MeasurementRecord& r1 = *source.records[1];
     const bool a0 = DomeAvailable(r0), a1 = DomeAvailable(r1);
@@ -184,7 +197,8 @@ void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd, b
 
     if (delta < 3 || delta < 0.5 * std::sqrt(most)) {
         GradeDome(w, D, worst, true, false, outcome);
-        if (FigureDoubt(D.DomeStationFigure2, 3, dMagnitude) && FigureDoubt(R.DomeStationFigure2, 4, dMagnitude))
+        if (FigureDoubt(D.DomeStationFigure2, 3, dMagnitude) &&
+            FigureDoubt(R.DomeStationFigure2, 4, dMagnitude))
             outcome.InDomerVibration = 1;
         return;
     }
@@ -193,13 +207,15 @@ void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd, b
     outcome.DomeAdjust = WeightedDome(D);
     if (w.Above(kReportCutOff, true)) {
         w.Line("However, some doubt exists because there isn't good agreement between the results");
-        w.Line("obtained from the different gauge positions. The gauge position closest to the domer");
+        w.Line(
+            "obtained from the different gauge positions. The gauge position closest to the domer");
         w.Line("is used to calculate the 'Adjustments' as this is generally the most accurate.");
     }
     if (w.Above(kReportLateCutOff, true)) {
         const bool sameSpeed = r0.SpeedCpm >= 0.8 * r1.SpeedCpm && r1.SpeedCpm >= 0.8 * r0.SpeedCpm;
         if (sameSpeed) {
-            if (orientationDoubt) w.Line("Confirm that the gauge ring was used in the right orientation.");
+            if (orientationDoubt)
+                w.Line("Confirm that the gauge ring was used in the right orientation.");
         } else {
             w.Line("The difference in speed could account for the discrepancy.");
             if (orientationDoubt && w.Above(kReportLateCutOff))

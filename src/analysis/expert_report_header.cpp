@@ -17,7 +17,8 @@ int Scaled(int pageHeight, double fraction) {
 }
 
 Font HeaderFont(const ReportPaint& paint) {
-    if (paint.printing) return Font{"MS Sans Serif", Scaled(paint.pageHeight, 0.017857142857142856), 300};
+    if (paint.printing)
+        return Font{"MS Sans Serif", Scaled(paint.pageHeight, 0.017857142857142856), 300};
     return Font{"MS Sans Serif", 13, 400};  // the system's variable-pitch font
 }
 
@@ -33,7 +34,8 @@ struct Column {
 };
 
 // The values of one record on the label rows; returns the drawn height of its comments.
-int DrawValues(ReportWriter& w, const ReportSource& source, const Column& c, int row1, bool clipRow1) {
+int DrawValues(ReportWriter& w, const ReportSource& source, const Column& c, int row1,
+               bool clipRow1) {
     Dc& dc = w.dc();
     const MeasurementRecord& r = *source.records[c.record];
     const int top = w.Top();
@@ -77,10 +79,9 @@ void DrawReportHeader(ReportWriter& w, const ReportSource& source, const ReportP
     dc.SetFont(HeaderFont(paint));
     dc.SetTextColor(kReportGrey);
     const int row1 = 20 + (paint.printing ? 30 : 0);
-    static constexpr const char* kLabels[] = {"Bodymaker:",          "Gauge Position:",
-                                              "Measured on:",        "Speed at start (cpm):",
-                                              "Speed at end (cpm):", "Run Duration (min:sec):",
-                                              "Comments:"};
+    static constexpr const char* kLabels[] = {
+        "Bodymaker:",          "Gauge Position:",         "Measured on:", "Speed at start (cpm):",
+        "Speed at end (cpm):", "Run Duration (min:sec):", "Comments:"};
     int row = row1;
     for (const char* label : kLabels) {
         w.TextAt(kReportMargin, row, label);
@@ -95,7 +96,8 @@ void DrawReportHeader(ReportWriter& w, const ReportSource& source, const ReportP
         const int right = DrawValues(w, source, {0, kReportMargin + 370, 600}, row1, true);
         tall = left > kOneLine || right > kOneLine;
     } else {
-        tall = DrawValues(w, source, {source.activeSide, kReportMargin + 150, 580}, row1, false) > kOneLine;
+        tall = DrawValues(w, source, {source.activeSide, kReportMargin + 150, 580}, row1, false) >
+               kOneLine;
     }
     w.SetY(row7 + (tall ? 25 : 15));
     dc.SetFont(BodyFont(paint));

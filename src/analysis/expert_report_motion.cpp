@@ -8,12 +8,15 @@ namespace qv {
 
 namespace {
 
-constexpr const char* kScratchNote = "(Note, a scratched or magnetised punch can cause measurement error).";
+constexpr const char* kScratchNote =
+    "(Note, a scratched or magnetised punch can cause measurement error).";
 
 void WriteDriveCauses(ReportWriter& w, int bodymakerType, bool fullStop) {
     if (bodymakerType != 0) {
-        w.Line(fullStop ? "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose."
-                        : "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose");
+        w.Line(fullStop ? "with the drive mechanism. Possible causes: worn bearings or bushing, "
+                          "something is loose."
+                        : "with the drive mechanism. Possible causes: worn bearings or bushing, "
+                          "something is loose");
         return;
     }
     w.Line("with the drive mechanism. Possible causes: lee jets blocked, clearance or lubrication");
@@ -28,7 +31,9 @@ constexpr const char* kVibration =
     "There is a lot of ram vibration as the punch passes forward through the toolpack.";
 
 // The wider spread of the band in which the drive mechanism is still sound.
-float DriveAllowance(float zoneFactor) { return zoneFactor * 0.0025641026f; }
+float DriveAllowance(float zoneFactor) {
+    return zoneFactor * 0.0025641026f;
+}
 
 }  // namespace
 
@@ -39,18 +44,23 @@ void WriteMovement(ReportWriter& w, int bodymakerType, Alignment f) {
     } else if (av > 1.732 * ah && f[1] > 0) {
         w.Paragraph("The punch rises up as it passes forward through the toolpack.");
     } else if (av > 1.732 * ah) {
-        w.Paragraph("The punch drops down as it passes forward through the toolpack, and by more than is");
+        w.Paragraph(
+            "The punch drops down as it passes forward through the toolpack, and by more than is");
         w.Line("normally expected from natural 'ram droop'.");
     } else if (ah > 1.732 * av) {
         w.Paragraph("The punch moves to the side as it passes forward through the toolpack.");
     } else if (f[1] > 0) {
-        w.Paragraph("The punch rises up and moves to the side as it passes forward through the toolpack.");
+        w.Paragraph(
+            "The punch rises up and moves to the side as it passes forward through the toolpack.");
     } else {
-        w.Paragraph("The punch drops down and moves to the side as it passes forward through the toolpack.");
+        w.Paragraph(
+            "The punch drops down and moves to the side as it passes forward through the "
+            "toolpack.");
     }
 }
 
-void ReportDriveSingle(ReportWriter& w, const MeasurementRecord& r, bool drifted, ReportOutcome& outcome) {
+void ReportDriveSingle(ReportWriter& w, const MeasurementRecord& r, bool drifted,
+                       ReportOutcome& outcome) {
     const ShiftFigures s = ComputeShift(r, drifted);
     const float c = DriveAllowance(ZoneFactor(r));
     if (s.StrokeSpread > c + 0.3333)
@@ -75,12 +85,17 @@ void ReportForwardSingle(ReportWriter& w, const MeasurementRecord& r, bool drift
         outcome.FaultCount += 1;
         w.Paragraph(kVibration);
         if (r.BodymakerType != 0) {
-            w.Line("Possible causes: worn bearings or bushing, something is loose, the punch is being");
+            w.Line(
+                "Possible causes: worn bearings or bushing, something is loose, the punch is "
+                "being");
             w.Line(stripper ? "deflected (e.g. by the stripper)." : "deflected (e.g. by a die).");
         } else {
-            w.Line("Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,");
-            w.Line(stripper ? "something is loose, the punch is being deflected (e.g. by the stripper)."
-                            : "something is loose, the punch is being deflected (e.g. by a die).");
+            w.Line(
+                "Possible causes: lee jet blocked, clearance or lubrication fault with the "
+                "bushing,");
+            w.Line(stripper
+                       ? "something is loose, the punch is being deflected (e.g. by the stripper)."
+                       : "something is loose, the punch is being deflected (e.g. by a die).");
         }
         w.Line(kScratchNote);
         return;
@@ -90,10 +105,14 @@ void ReportForwardSingle(ReportWriter& w, const MeasurementRecord& r, bool drift
     outcome.FaultCount += 1;
     WriteMovement(w, r.BodymakerType, fit.Fit.FitChange);
     if (r.BodymakerType != 0) {
-        w.Line(stripper ? "Possible causes: ram tracking, punch is being deflected (e.g. by the stripper), bent ram"
-                        : "Possible causes: ram tracking, punch is being deflected (e.g. by a die), a bent ram.");
+        w.Line(stripper ? "Possible causes: ram tracking, punch is being deflected (e.g. by the "
+                          "stripper), bent ram"
+                        : "Possible causes: ram tracking, punch is being deflected (e.g. by a "
+                          "die), a bent ram.");
     } else {
-        w.Line("Possible causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide), the");
+        w.Line(
+            "Possible causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide), "
+            "the");
         w.Line("punch is being deflected (e.g. by the stripper), a bent ram.");
     }
     w.Line(kScratchNote);
@@ -108,7 +127,8 @@ void ReportDriveTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 
         const float p = ZoneFactor(r);
         const ShiftFigures s = ComputeShift(r, drift.useFirst[b]);
         if (s.StrokeSpread > DriveAllowance(p) + 0.3333) ++k1;
-        if (Magnitude(s.ForwardReturnShift) > Magnitude(s.ReturnRange) + 0.010526316 * p + 1.333) ++k2;
+        if (Magnitude(s.ForwardReturnShift) > Magnitude(s.ReturnRange) + 0.010526316 * p + 1.333)
+            ++k2;
     }
     if (k1 == 2 || (k1 == 1 && k2 != 2))
         w.Paragraph(kStrokeVariation);
@@ -121,7 +141,8 @@ void ReportDriveTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 
 }
 
 void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 2>& records,
-                      const TwoDrift& drift, bool agree, bool orientationDoubt, ReportOutcome& outcome) {
+                      const TwoDrift& drift, bool agree, bool orientationDoubt,
+                      ReportOutcome& outcome) {
     const int type = records[0]->BodymakerType;
     const float driftMag = drift.magnitude;
     std::array<ForwardFit, 2> fit{};
@@ -141,7 +162,13 @@ void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*
     outcome.FaultCount += 1;  // taken back below where nothing is written
     const bool sameWay = SameWay(fit[0].FitAngle, fit[1].FitAngle, 1, 5.2832);
 
-    enum class Path { BothMove, OneMoves, Vibration, MoveAndVibration, Nothing } path = Path::Nothing;
+    enum class Path {
+        BothMove,
+        OneMoves,
+        Vibration,
+        MoveAndVibration,
+        Nothing
+    } path = Path::Nothing;
     if (m == 2)
         path = Path::BothMove;
     else if (m == 1 && v == 0)
@@ -155,24 +182,38 @@ void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*
         case Path::Vibration:
             w.Paragraph(kVibration);
             if (type != 0) {
-                w.Line("Possible causes: worn bearings or bushing, something is loose, the punch is being");
+                w.Line(
+                    "Possible causes: worn bearings or bushing, something is loose, the punch is "
+                    "being");
                 w.Line("deflected (e.g. by a die or the stripper).");
             } else {
-                w.Line("Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,");
-                w.Line("something is loose, the punch is being deflected (e.g. by a die or the stripper).");
+                w.Line(
+                    "Possible causes: lee jet blocked, clearance or lubrication fault with the "
+                    "bushing,");
+                w.Line(
+                    "something is loose, the punch is being deflected (e.g. by a die or the "
+                    "stripper).");
             }
             if (!agree) w.Line(kScratchNote);
             return;
         case Path::MoveAndVibration:
-            w.Paragraph("There is a lot of off-centre movement as the punch passes forward through the toolpack.");
+            w.Paragraph(
+                "There is a lot of off-centre movement as the punch passes forward through the "
+                "toolpack.");
             if (type != 0) {
-                w.Line("Possible causes: worn bearings or bushing, something is loose, the punch is being");
+                w.Line(
+                    "Possible causes: worn bearings or bushing, something is loose, the punch is "
+                    "being");
                 w.Line("deflected (e.g. by the stripper), a bent ram.");
             } else {
-                w.Line("Possible causes: lee jet blocked, clearance or lubrication fault with the bushing, something");
-                w.Line("is loose, the punch is being deflected (e.g. by the stripper), a bent ram.");
+                w.Line(
+                    "Possible causes: lee jet blocked, clearance or lubrication fault with the "
+                    "bushing, something");
+                w.Line(
+                    "is loose, the punch is being deflected (e.g. by the stripper), a bent ram.");
             }
-            if (!agree) w.Line("(Note, it may be measurement error from a scratched or magnetised punch)");
+            if (!agree)
+                w.Line("(Note, it may be measurement error from a scratched or magnetised punch)");
             outcome.DeflectionNote = true;
             return;
         case Path::Nothing:
@@ -186,12 +227,16 @@ void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*
             }
             w.Paragraph("The punch moves off-centre as it passes through the " +
                         FieldText(records[mover]->GaugePositionName));
-            w.Line("Possible causes: punch is being deflected (e.g. by a die or the stripper), ram tracking");
-            w.Line(type != 0 ? "problem, a bent ram." : "problem (lee jets, bushing, seal-pack, yoke slide), a bent ram.");
+            w.Line(
+                "Possible causes: punch is being deflected (e.g. by a die or the stripper), ram "
+                "tracking");
+            w.Line(type != 0 ? "problem, a bent ram."
+                             : "problem (lee jets, bushing, seal-pack, yoke slide), a bent ram.");
             outcome.DeflectionNote = true;
             return;
         }
-        case Path::BothMove: break;
+        case Path::BothMove:
+            break;
     }
 
     if (sameWay) {
@@ -207,8 +252,12 @@ void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*
             w.Line("Possible causes: ram tracking problem, a bent ram.");
             if (!agree) w.Line(kScratchNote);
         } else {
-            w.Line("Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a");
-            w.Line(agree ? "bent ram." : "bent ram. (Note, a scratched or magnetised punch can cause measurement error).");
+            w.Line(
+                "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke "
+                "slide), a");
+            w.Line(agree ? "bent ram."
+                         : "bent ram. (Note, a scratched or magnetised punch can cause measurement "
+                           "error).");
         }
         return;
     }
@@ -216,11 +265,13 @@ void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*
         outcome.FaultCount -= 1;
         return;
     }
-    w.Paragraph("The punch moves off-centre as it passes forward through the toolpack, but in different");
+    w.Paragraph(
+        "The punch moves off-centre as it passes forward through the toolpack, but in different");
     w.Line("directions at the two gauge positions. Possible causes: the punch is being deflected");
     w.Line("(e.g. by a die or the stripper), a bent ram.");
     outcome.DeflectionNote = true;
-    if (orientationDoubt) w.Line("Confirm also that the gauge ring was used in the right orientation.");
+    if (orientationDoubt)
+        w.Line("Confirm also that the gauge ring was used in the right orientation.");
 }
 
 }  // namespace qv

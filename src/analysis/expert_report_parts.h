@@ -15,7 +15,6 @@ namespace qv {
 
 inline constexpr Color kReportGrey = Rgb(150, 150, 150);
 
-
 // Body colour of the report text.
 inline Color ReportBodyColor(bool printing) {
     return printing ? Rgb(50, 50, 50) : Rgb(100, 100, 100);
@@ -44,21 +43,23 @@ void WriteLidNote(ReportWriter& w, int bodymakerType, float driftAngle, AngleWin
 float ReportDriftSingle(ReportWriter& w, const MeasurementRecord& r, ReportOutcome& outcome);
 
 struct TwoDrift {
-    int count = 0;         // records with drift
-    float magnitude = 0;   // DriftMag
+    int count = 0;        // records with drift
+    float magnitude = 0;  // DriftMag
     std::array<bool, 2> useFirst{};
 };
 TwoDrift ReportDriftTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 2>& records,
                         int redrawEnd, ReportOutcome& outcome);
 
 // ---- drive mechanism and forward stroke (expert_report_motion.cpp) ----
-void ReportDriveSingle(ReportWriter& w, const MeasurementRecord& r, bool drifted, ReportOutcome& outcome);
+void ReportDriveSingle(ReportWriter& w, const MeasurementRecord& r, bool drifted,
+                       ReportOutcome& outcome);
 void ReportForwardSingle(ReportWriter& w, const MeasurementRecord& r, bool drifted, float driftMag,
                          ReportOutcome& outcome);
 void ReportDriveTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 2>& records,
                     const TwoDrift& drift, ReportOutcome& outcome);
 void ReportForwardTwo(ReportWriter& w, const std::array<const MeasurementRecord*, 2>& records,
-                      const TwoDrift& drift, bool agree, bool orientationDoubt, ReportOutcome& outcome);
+                      const TwoDrift& drift, bool agree, bool orientationDoubt,
+                      ReportOutcome& outcome);
 // The paragraph of the punch's movement by the change of its line fit (and
 // the line that may follow it).
 void WriteMovement(ReportWriter& w, int bodymakerType, Alignment change);
@@ -70,8 +71,9 @@ void ReportToolpackTwo(ReportWriter& w, const std::array<const MeasurementRecord
                        int redrawEnd, ReportOutcome& outcome, std::int16_t& typeShown);
 
 // ---- dome station (expert_report_dome.cpp) ----
-void ReportDomeSingle(ReportWriter& w, const MeasurementRecord& r, float worst, ReportOutcome& outcome);
-void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd, bool orientationDoubt,
-                   ReportOutcome& outcome);
+void ReportDomeSingle(ReportWriter& w, const MeasurementRecord& r, float worst,
+                      ReportOutcome& outcome);
+void ReportDomeTwo(ReportWriter& w, const ReportSource& source, int redrawEnd,
+                   bool orientationDoubt, ReportOutcome& outcome);
 
 }  // namespace qv

@@ -9,17 +9,21 @@ void DrawSinglePositionReport(ReportWriter& w, const ReportSource& source, Repor
     const MeasurementRecord& r = *source.records[source.activeSide];
     Dc& dc = w.dc();
     dc.SetTextColor(kReportGrey);
-    w.Paragraph("CAUTION:  This report has been compiled using the data from only one gauge position.");
+    w.Paragraph(
+        "CAUTION:  This report has been compiled using the data from only one gauge position.");
     dc.SetTextColor(ReportBodyColor(w.Printing()));
 
     if (r.StrokeCount != 20) {
-        w.Paragraph("Insufficient number of strokes measured. A run of at least 10 strokes is required.");
+        w.Paragraph(
+            "Insufficient number of strokes measured. A run of at least 10 strokes is required.");
         outcome.Mode = -1;
         return;
     }
     if (r.MakingCans != 0) {
-        w.Paragraph("This measurement was made whilst making cans. No reliable conclusions can therefore");
-        w.Line("be made about toolpack alignment. Only conclusions regarding dome station alignment");
+        w.Paragraph(
+            "This measurement was made whilst making cans. No reliable conclusions can therefore");
+        w.Line(
+            "be made about toolpack alignment. Only conclusions regarding dome station alignment");
         w.Line("can be made. ");
     } else {
         const float driftMag = ReportDriftSingle(w, r, outcome);

@@ -26,13 +26,16 @@ void WriteToolpackGrade(ReportWriter& w, double g, const ReportOutcome& outcome)
                                    : " MODERATE.";
     w.Paragraph(std::string("Misalignment to toolpack is") + suffix);
     if (outcome.DriftGrave) {
-        w.Line("A major cause of this is the bad drift in alignment, which toolpack alignment will not fix.");
+        w.Line(
+            "A major cause of this is the bad drift in alignment, which toolpack alignment will "
+            "not fix.");
         return;
     }
     if (outcome.FaultCount >= 3) return;
     WriteDeflectionNote(w, outcome);
     if (outcome.FaultCount >= 1) {
-        w.Line("Before re-aligning the toolpack, the faults listed above and any RAM tracking faults");
+        w.Line(
+            "Before re-aligning the toolpack, the faults listed above and any RAM tracking faults");
         w.Line("should be corrected first and the alignment measured once again.");
     }
     WriteImportant(w);
@@ -74,16 +77,20 @@ void ReportToolpackTwo(ReportWriter& w, const std::array<const MeasurementRecord
         w.Paragraph(PositionVerdict(r0, g0));
         w.Line(PositionVerdict(r1, g1));
         if (g0 >= 4 || g1 >= 4) {
-            w.Line("For information about what adjustments are needed, refer to the Expert System Reports");
+            w.Line(
+                "For information about what adjustments are needed, refer to the Expert System "
+                "Reports");
             w.Line("for the individual gauge positions.");
         }
         return;
     }
     const MeasurementRecord& R = *records[redrawEnd];
     const MeasurementRecord& D = *records[1 - redrawEnd];
-    const double g = std::max({SquaredMagnitude(r0.BlockMean[2]), SquaredMagnitude(r1.BlockMean[2]),
-                               SquaredMagnitude(r0.BlockMean[0]), SquaredMagnitude(R.BlockMean[0])});
-    const Alignment end{R.BlockMean[0][0] - D.BlockMean[0][0], R.BlockMean[0][1] - D.BlockMean[0][1]};
+    const double g =
+        std::max({SquaredMagnitude(r0.BlockMean[2]), SquaredMagnitude(r1.BlockMean[2]),
+                  SquaredMagnitude(r0.BlockMean[0]), SquaredMagnitude(R.BlockMean[0])});
+    const Alignment end{R.BlockMean[0][0] - D.BlockMean[0][0],
+                        R.BlockMean[0][1] - D.BlockMean[0][1]};
     outcome.EndDifference = Magnitude(end);
     outcome.EndDifferenceAngle = PairAngle(end, -1.57f);
     const Alignment atR = Weighted(R.BlockMean[0], R.BlockMean[2]);

@@ -14,7 +14,8 @@ namespace {
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -26,7 +27,9 @@ bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRe
     const int spanDifference = static_cast<int>(span0 - span1);
     if (std::abs(spanDifference) < 5 ||
         SameNameIgnoringCase(FieldText(r0.GaugePositionName), FieldText(r1.GaugePositionName))) {
-        w.Paragraph("For the Expert System to work when called from the Split Screen Display, the two data");
+        w.Paragraph(
+            "For the Expert System to work when called from the Split Screen Display, the two "
+            "data");
         w.Line("files must be from different gauge positions on the same bodymaker.");
     } else if (r0.BodymakerType != r1.BodymakerType || r0.WearBarPosition != r1.WearBarPosition) {
         w.Paragraph("The data files from the two gauge positions were captured with different");
@@ -34,7 +37,8 @@ bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRe
     } else if (r0.MakingCans != r1.MakingCans) {
         w.Paragraph("Both files must either be making cans or not making cans.");
     } else if (r0.StrokeCount != 20 || r1.StrokeCount != 20) {
-        w.Paragraph("Insufficient number of strokes measured. Runs of at least 10 strokes are required.");
+        w.Paragraph(
+            "Insufficient number of strokes measured. Runs of at least 10 strokes are required.");
     } else {
         return true;
     }
@@ -59,7 +63,8 @@ void DrawTwoPositionReport(ReportWriter& w, const ReportSource& source, ReportOu
     // a doubt about the orientation is only raised where they differ.
     const bool doubt = OrientationDoubt(R, D);
     if (r0.MakingCans != 0) {
-        w.Paragraph("It was indicated that this measurement was made whilst making cans. No reliable");
+        w.Paragraph(
+            "It was indicated that this measurement was made whilst making cans. No reliable");
         w.Line("conclusions can therefore be made about toolpack alignment. Only conclusions");
         w.Line("regarding dome station alignment can be made. ");
     } else {

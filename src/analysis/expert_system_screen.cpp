@@ -18,7 +18,8 @@ ReportSource ReportSourceOf(const AppState& state) {
 }
 
 void ExpertSystemScreen::Paint(Dc& dc, const ReportPaint& paint) {
-    DrawReport(dc, ReportSourceOf(state_), paint, state_.analysis.outcome, state_.graphs.BodymakerTypeShown);
+    DrawReport(dc, ReportSourceOf(state_), paint, state_.analysis.outcome,
+               state_.graphs.BodymakerTypeShown);
 }
 
 void ExpertSystemScreen::Adjustments() {
@@ -27,7 +28,9 @@ void ExpertSystemScreen::Adjustments() {
     state_.ui.RunModal(screen);
 }
 
-void ExpertSystemScreen::Print() { state_.ui.Tell("Print", "Printing is not available yet."); }
+void ExpertSystemScreen::Print() {
+    state_.ui.Tell("Print", "Printing is not available yet.");
+}
 
 void OnExpertSystem(AppState& state) {
     const CQuorvDoc& doc = state.document;

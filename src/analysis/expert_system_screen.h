@@ -15,7 +15,7 @@ struct AppState;
 ReportSource ReportSourceOf(const AppState& state);
 
 class ExpertSystemScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 153;
     explicit ExpertSystemScreen(AppState& state) : state_(state) {}
     int DialogId() const override { return kDialogId; }
@@ -28,7 +28,7 @@ public:
     // "Print".
     void Print();
 
-private:
+  private:
     AppState& state_;
 };
 

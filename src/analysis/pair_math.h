@@ -7,8 +7,12 @@
 
 namespace qv {
 
-inline float Magnitude(Alignment p) { return std::sqrt(p[0] * p[0] + p[1] * p[1]); }
-inline float SquaredMagnitude(Alignment p) { return p[0] * p[0] + p[1] * p[1]; }
+inline float Magnitude(Alignment p) {
+    return std::sqrt(p[0] * p[0] + p[1] * p[1]);
+}
+inline float SquaredMagnitude(Alignment p) {
+    return p[0] * p[0] + p[1] * p[1];
+}
 // atan2 with the horizontal element first; `zero` when both elements are 0.
 inline float PairAngle(Alignment p, float zero) {
     return p[0] == 0 && p[1] == 0 ? zero : std::atan2(p[0], p[1]);

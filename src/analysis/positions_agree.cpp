@@ -14,7 +14,8 @@ struct SegmentFit {
 };
 
 SegmentFit FitSegment(const Alignment* points, int n) {
-    const LineFit fit = FitLine(std::span<const Alignment>(points, static_cast<std::size_t>(n)), false);
+    const LineFit fit =
+        FitLine(std::span<const Alignment>(points, static_cast<std::size_t>(n)), false);
     return {Magnitude(fit.FitChange), PairAngle(fit.FitChange, -1.57f), fit.ResidualRange};
 }
 
@@ -37,7 +38,9 @@ bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
 
     const int i0 = static_cast<int>((start - D.ForwardWindowStart) * kStrokePoints / lenD);
     const int j0 = static_cast<int>((start - R.DomingWindowStart) * kDomingPoints / lenR);
-    int count = 1 + static_cast<int>((D.ForwardWindowEnd - R.DomingWindowStart) * kDomingPoints / lenR) - j0;
+    int count =
+        1 + static_cast<int>((D.ForwardWindowEnd - R.DomingWindowStart) * kDomingPoints / lenR) -
+        j0;
     // Where the windows overlap badly the doming segment is cut to the
     // profile; a segment too short for a line means no agreement.
     if (i0 < 0 || kStrokePoints - i0 < 2 || j0 < 0 || j0 > kDomingPoints - 2) return false;
@@ -48,7 +51,8 @@ bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
     const SegmentFit r = FitSegment(&R.LastDomingProfile[j0], count);
     const bool dMoves = 1.5 * d.magnitude >= d.residual && d.magnitude > 1.2;
     const bool dVibrates = 1.5 * d.magnitude < d.residual && d.residual > 2.7;
-    const bool rMoves = 1.5 * r.magnitude >= r.residual && r.magnitude > 0.7 && r.magnitude > 0.2 * d.magnitude;
+    const bool rMoves =
+        1.5 * r.magnitude >= r.residual && r.magnitude > 0.7 && r.magnitude > 0.2 * d.magnitude;
     const bool rVibrates = 1.5 * r.magnitude < r.residual && r.residual > 1.0;
     return (dMoves && rMoves && SameWay(r.angle, d.angle, 1.5, 4.7832)) || (dVibrates && rVibrates);
 }

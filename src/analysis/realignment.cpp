@@ -9,9 +9,12 @@ namespace qv {
 WearBarMoves ComputeWearBarMoves(Alignment adjust, int wearBarPosition) {
     const float h = adjust[0], v = adjust[1];
     switch (wearBarPosition) {
-        case 1: return {-0.9986f * v - 0.0523f * h, 0.9816f * h - 0.1908f * v};
-        case 2: return {-0.9659f * v - 0.2588f * h, 0.9659f * h - 0.2588f * v};
-        default: return {(-v - h) * 0.7071f, (h - v) * 0.7071f};
+        case 1:
+            return {-0.9986f * v - 0.0523f * h, 0.9816f * h - 0.1908f * v};
+        case 2:
+            return {-0.9659f * v - 0.2588f * h, 0.9659f * h - 0.2588f * v};
+        default:
+            return {(-v - h) * 0.7071f, (h - v) * 0.7071f};
     }
 }
 

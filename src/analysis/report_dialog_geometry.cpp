@@ -25,16 +25,20 @@ ReportDialogGeometry ReportDialogGeometryOf(int screenWidth, int screenHeight) {
     return g;
 }
 
-int ScrollPositionAfter(ScrollAction action, int position, int thumb, const ReportDialogGeometry& g) {
+int ScrollPositionAfter(ScrollAction action, int position, int thumb,
+                        const ReportDialogGeometry& g) {
     const int m = g.scrollMax;
     switch (action) {
         case ScrollAction::LineDown:
             return position < m ? position + std::min(g.lineStep, m - position) : position;
         case ScrollAction::LineUp:
             return position > 0 ? position - std::min(g.lineStep, position) : position;
-        case ScrollAction::PageUp: return 0;
-        case ScrollAction::PageDown: return m;
-        case ScrollAction::Thumb: return std::clamp(thumb, 0, m);
+        case ScrollAction::PageUp:
+            return 0;
+        case ScrollAction::PageDown:
+            return m;
+        case ScrollAction::Thumb:
+            return std::clamp(thumb, 0, m);
     }
     return position;
 }

@@ -18,6 +18,7 @@ ReportDialogGeometry ReportDialogGeometryOf(int screenWidth, int screenHeight);
 
 enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Thumb };
 // The scroll position after `action` (Thumb: to `thumb`), within 0 … scrollMax.
-int ScrollPositionAfter(ScrollAction action, int position, int thumb, const ReportDialogGeometry& g);
+int ScrollPositionAfter(ScrollAction action, int position, int thumb,
+                        const ReportDialogGeometry& g);
 
 }  // namespace qv

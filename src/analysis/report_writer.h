@@ -17,7 +17,7 @@ inline constexpr int kReportCutOff = 556;
 inline constexpr int kReportLateCutOff = 600;
 
 class ReportWriter {
-public:
+  public:
     // `top` is where content position 0 lands on the device (−scroll position
     // on the screen, 0 on paper).
     ReportWriter(Dc& dc, int top, bool printing) : dc_(dc), top_(top), printing_(printing) {}
@@ -38,7 +38,7 @@ public:
     // Draws at the current content position without moving the cursor.
     void TextAt(int x, int y, std::string_view text) { dc_.TextOut({x, top_ + y}, text); }
 
-private:
+  private:
     void Write(int step, std::string_view text) {
         y_ += step;
         TextAt(kReportMargin, y_, text);

@@ -11,7 +11,7 @@ inline constexpr std::string_view kRecentFileListKey = "Local AppWizard-Generate
 inline constexpr int kRecentFileCount = 4;
 
 class AppFramework {
-public:
+  public:
     virtual ~AppFramework() = default;
     // Loads the recent-file list of `entries` entries kept under `registryKey`.
     virtual void LoadRecentFileList(std::string_view registryKey, int entries) = 0;

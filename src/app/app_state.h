@@ -3,8 +3,8 @@
 // reference. A test builds its own.
 
 #include "acquisition/acquisition_state.h"
-#include "app/main_menu.h"
 #include "analysis/analysis_state.h"
+#include "app/main_menu.h"
 #include "app/screen_geometry.h"
 #include "app/settings.h"
 #include "app/setup_file.h"
@@ -19,7 +19,8 @@
 namespace qv {
 
 struct AppState {
-    AppState(Paths paths_, Clock& clock_, Ui& ui_) : paths(std::move(paths_)), clock(clock_), ui(ui_) {}
+    AppState(Paths paths_, Clock& clock_, Ui& ui_)
+        : paths(std::move(paths_)), clock(clock_), ui(ui_) {}
 
     Paths paths;
     Clock& clock;
@@ -30,11 +31,11 @@ struct AppState {
     GaugeCalibration calibration;
     ScreenGeometry geometry;
     DatabaseSelection database;
-    GraphState graphs;  // left by the main view's drawing
+    GraphState graphs;                 // left by the main view's drawing
     CQuorvDoc document{ui, settings};  // the two records and the document and view state
     MenuBar menu = MainMenuAtStart();  // the main menu as the display mode has edited it
-    AnalysisState analysis;  // the report's outcome for the re-alignment screens
-    AcquisitionState acquisition;     // the hardware paths and their kits
+    AnalysisState analysis;            // the report's outcome for the re-alignment screens
+    AcquisitionState acquisition;      // the hardware paths and their kits
 };
 
 }  // namespace qv

@@ -13,7 +13,9 @@ Bytes EncodePreferences(const Settings& settings) {
     return w.take();
 }
 
-fs::path PreferencesFilePath(const Paths& paths) { return paths.Root() / "preferences.ini"; }
+fs::path PreferencesFilePath(const Paths& paths) {
+    return paths.Root() / "preferences.ini";
+}
 
 void LoadPreferences(const Paths& paths, Settings& settings) {
     const auto bytes = ReadWholeFile(PreferencesFilePath(paths));

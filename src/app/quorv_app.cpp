@@ -10,7 +10,9 @@ namespace qv {
 CQuorvApp::CQuorvApp(AppState& state, AppFramework& framework, std::function<int()> siteProfile)
     : state_(state), framework_(framework), siteProfile_(std::move(siteProfile)) {}
 
-int CQuorvApp::DefaultSiteProfile() { return SiteProfileOf(LocalComputerName()); }
+int CQuorvApp::DefaultSiteProfile() {
+    return SiteProfileOf(LocalComputerName());
+}
 
 bool CQuorvApp::InitInstance() {
     problems_.clear();

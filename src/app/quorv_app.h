@@ -11,7 +11,7 @@
 namespace qv {
 
 class CQuorvApp {
-public:
+  public:
     // `siteProfile` chooses the site profile when start-up reaches that step;
     // by default from this computer's name.
     CQuorvApp(AppState& state, AppFramework& framework,
@@ -28,7 +28,7 @@ public:
 
     static int DefaultSiteProfile();
 
-private:
+  private:
     AppState& state_;
     AppFramework& framework_;
     std::function<int()> siteProfile_;

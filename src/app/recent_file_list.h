@@ -9,14 +9,14 @@
 namespace qv {
 
 class RecentFileStore {
-public:
+  public:
     virtual ~RecentFileStore() = default;
     virtual std::vector<std::string> Load() = 0;
     virtual void Save(const std::vector<std::string>& entries) = 0;
 };
 
 class RecentFileList {
-public:
+  public:
     RecentFileList(RecentFileStore& store, std::size_t capacity);
 
     // Reads the stored list, keeping only entries that name an existing file.
@@ -28,7 +28,7 @@ public:
 
     const std::vector<std::string>& Entries() const { return entries_; }
 
-private:
+  private:
     RecentFileStore& store_;
     std::size_t capacity_;
     std::vector<std::string> entries_;

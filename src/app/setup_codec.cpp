@@ -200,7 +200,8 @@ SetupFile DefaultSetup() {
     struct PositionDefaults {
         const char* name;
         float ratio;
-        std::int16_t width, forwardStart, forwardEnd, domingStart, domingEnd, returnStart, returnEnd;
+        std::int16_t width, forwardStart, forwardEnd, domingStart, domingEnd, returnStart,
+            returnEnd;
     };
     constexpr PositionDefaults kPositions[] = {
         {"1st IRON", 0.7f, 220, 79, 103, 124, 244, 265, 289},

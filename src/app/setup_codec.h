@@ -35,8 +35,7 @@ void DeriveZones(GaugePosition& position);
 // needs is refused. A MarkerCount above 16 (or below 0) is clamped to 16
 // (or 0), and an old combined code outside 0..3 is taken as code 0; each is
 // reported in the notes. `siteProfile` 3 gives 44-byte files the old code 1.
-SetupReadReport DecodeSetup(std::span<const std::uint8_t> bytes, int siteProfile,
-                            SetupFile& setup);
+SetupReadReport DecodeSetup(std::span<const std::uint8_t> bytes, int siteProfile, SetupFile& setup);
 
 // The layout written today, version 237, all 16 marker slots as held.
 Bytes EncodeSetup(const SetupFile& setup);

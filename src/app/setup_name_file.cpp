@@ -28,7 +28,9 @@ std::string StripSetupExtension(std::string_view fileName) {
     return std::string(fileName);
 }
 
-fs::path SetupNameFilePath(const Paths& paths) { return paths.Root() / "setupname.ini"; }
+fs::path SetupNameFilePath(const Paths& paths) {
+    return paths.Root() / "setupname.ini";
+}
 
 std::optional<std::string> ReadSetupNameFile(const Paths& paths) {
     const auto bytes = ReadWholeFile(SetupNameFilePath(paths));

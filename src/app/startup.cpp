@@ -7,8 +7,8 @@
 namespace qv {
 
 FileResult CreateInstallationFolders(const Paths& paths) {
-    for (const fs::path& folder : {paths.Root(), paths.SetupFolder(), paths.CalibrationFolder(),
-                                   paths.DefaultDataFolder()})
+    for (const fs::path& folder :
+         {paths.Root(), paths.SetupFolder(), paths.CalibrationFolder(), paths.DefaultDataFolder()})
         if (auto made = EnsureFolder(folder); !made) return made;
     return FileResult::Ok();
 }
@@ -27,7 +27,8 @@ std::vector<std::string> LoadSetupAtStart(AppState& state) {
                 ReadSetup(state.paths, state.settings.SiteProfile, *path, state.setup);
             loaded = static_cast<bool>(report);
             if (loaded) state.settings.SetupName = name;
-            // A missing file is the ordinary way to a default set-up; a refused one is worth telling.
+            // A missing file is the ordinary way to a default set-up; a refused one is worth
+            // telling.
             if (!loaded && fs::exists(*path)) problems.push_back(report.error);
             problems.insert(problems.end(), report.notes.begin(), report.notes.end());
         }

@@ -7,13 +7,28 @@ namespace qv {
 namespace {
 
 constexpr int kButtons[] = {
-    kCmdOpenDummy, kCmdLeftOpen, kCmdRightOpen, kCmdSeparator,
-    kCmdComments, kCmdSave, kCmdPrint, kCmdSeparator,
-    kCmdDynamicMeasurement, kCmdSeparator,
-    kCmdStaticMeasurement, kCmdSeparator,
-    kCmdToggleDisplay, kCmdSeparator,
-    kCmdFirst5, kCmdLast5, kCmdFirstAndLast5, kCmdSeparator,
-    kCmdForwardStroke, kCmdDoming, kCmdReturnStroke, kCmdSeparator,
+    kCmdOpenDummy,
+    kCmdLeftOpen,
+    kCmdRightOpen,
+    kCmdSeparator,
+    kCmdComments,
+    kCmdSave,
+    kCmdPrint,
+    kCmdSeparator,
+    kCmdDynamicMeasurement,
+    kCmdSeparator,
+    kCmdStaticMeasurement,
+    kCmdSeparator,
+    kCmdToggleDisplay,
+    kCmdSeparator,
+    kCmdFirst5,
+    kCmdLast5,
+    kCmdFirstAndLast5,
+    kCmdSeparator,
+    kCmdForwardStroke,
+    kCmdDoming,
+    kCmdReturnStroke,
+    kCmdSeparator,
     kCmdExpertSystem,
 };
 
@@ -335,7 +350,9 @@ constexpr ButtonPicture kPictures[] = {
 
 }  // namespace
 
-std::span<const int> ToolbarButtons() { return kButtons; }
+std::span<const int> ToolbarButtons() {
+    return kButtons;
+}
 
 std::span<const std::string_view> ToolbarPicture(int command) {
     for (const auto& p : kPictures)
@@ -345,20 +362,34 @@ std::span<const std::string_view> ToolbarPicture(int command) {
 
 std::optional<Color> PictureColor(char letter) {
     switch (letter) {
-        case 'k': return Rgb(0, 0, 0);
-        case 'G': return Rgb(128, 128, 128);
-        case 'g': return Rgb(192, 192, 192);
-        case 'K': return Rgb(32, 32, 32);
-        case 'w': return Rgb(255, 255, 255);
-        case 'y': return Rgb(255, 255, 0);
-        case 'Y': return Rgb(128, 128, 0);
-        case 'r': return Rgb(255, 0, 0);
-        case 'b': return Rgb(0, 0, 255);
-        case 'B': return Rgb(0, 0, 128);
-        case 'n': return Rgb(0, 160, 0);
-        case 'c': return Rgb(0, 255, 255);
-        case 'C': return Rgb(0, 128, 128);
-        default: return std::nullopt;
+        case 'k':
+            return Rgb(0, 0, 0);
+        case 'G':
+            return Rgb(128, 128, 128);
+        case 'g':
+            return Rgb(192, 192, 192);
+        case 'K':
+            return Rgb(32, 32, 32);
+        case 'w':
+            return Rgb(255, 255, 255);
+        case 'y':
+            return Rgb(255, 255, 0);
+        case 'Y':
+            return Rgb(128, 128, 0);
+        case 'r':
+            return Rgb(255, 0, 0);
+        case 'b':
+            return Rgb(0, 0, 255);
+        case 'B':
+            return Rgb(0, 0, 128);
+        case 'n':
+            return Rgb(0, 160, 0);
+        case 'c':
+            return Rgb(0, 255, 255);
+        case 'C':
+            return Rgb(0, 128, 128);
+        default:
+            return std::nullopt;
     }
 }
 

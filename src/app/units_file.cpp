@@ -6,7 +6,7 @@ namespace {
 
 // Reads one 4-byte field when the file still holds it whole.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::span<const std::uint8_t> bytes) : r_(bytes) {}
 
     bool Int(std::int32_t& field) {
@@ -21,7 +21,7 @@ public:
     }
     ByteReader& reader() { return r_; }
 
-private:
+  private:
     ByteReader r_;
 };
 
@@ -86,7 +86,9 @@ Bytes EncodeUnits(const Settings& s) {
     return w.take();
 }
 
-fs::path UnitsFilePath(const Paths& paths) { return paths.Root() / "units.ini"; }
+fs::path UnitsFilePath(const Paths& paths) {
+    return paths.Root() / "units.ini";
+}
 
 void LoadUnits(const Paths& paths, Settings& settings) {
     if (const auto bytes = ReadWholeFile(UnitsFilePath(paths)))

@@ -4,10 +4,14 @@ namespace qv {
 
 WearBarShares SharesOf(std::int16_t wearBarPosition) {
     switch (wearBarPosition) {
-        case 0: return {0.0, 1.0};
-        case 1: return {0.5769, 0.7384};
-        case 2: return {0.5, 0.866};
-        default: return {};
+        case 0:
+            return {0.0, 1.0};
+        case 1:
+            return {0.5769, 0.7384};
+        case 2:
+            return {0.5, 0.866};
+        default:
+            return {};
     }
 }
 

@@ -14,11 +14,16 @@ constexpr const char* kGainExtension = ".cal";
 
 CompensationFile SiteCompensation(int siteProfile) {
     switch (siteProfile) {
-        case 1: return {0.2, 0.0, -1.5 * 0.707};
-        case 2: return {0.0, 0.5, 0.0};
-        case 5: return {0.3, 0.15, 0.0};
-        case 6: return {0.0, 0.0, -0.6 * 0.707};
-        default: return {};
+        case 1:
+            return {0.2, 0.0, -1.5 * 0.707};
+        case 2:
+            return {0.0, 0.5, 0.0};
+        case 5:
+            return {0.3, 0.15, 0.0};
+        case 6:
+            return {0.0, 0.0, -0.6 * 0.707};
+        default:
+            return {};
     }
 }
 
@@ -44,8 +49,9 @@ FileResult WriteGainInto(const std::optional<fs::path>& folder, std::string_view
 }
 
 FileResult WriteInto(const std::optional<fs::path>& folder, const char* file, const Bytes& bytes) {
-    if (!folder) return FileResult::Failed(std::string("Cannot write \"") + file +
-                                           "\": the gauge ring name is not a valid folder name");
+    if (!folder)
+        return FileResult::Failed(std::string("Cannot write \"") + file +
+                                  "\": the gauge ring name is not a valid folder name");
     return WriteFileAtomic(*folder / file, bytes);
 }
 
@@ -115,7 +121,9 @@ const char* DefaultGainName(GainKind kind) {
     return kind == GainKind::Punch ? "Default Punch" : "Default Ram";
 }
 
-float DefaultGain(GainKind kind) { return kind == GainKind::Punch ? 0.159f : 0.113f; }
+float DefaultGain(GainKind kind) {
+    return kind == GainKind::Punch ? 0.159f : 0.113f;
+}
 
 std::optional<fs::path> GaugeRingFolder(const Paths& paths, std::string_view gaugeRingName) {
     if (gaugeRingName.empty()) return paths.CalibrationFolder();
@@ -164,8 +172,8 @@ FileResult ReloadAfterSetUp(const Paths& paths, const CalibrationNames& names, S
             continue;
         }
         if (!missing.empty()) missing += '\n';
-        missing += "The gain calibration file \"" + name + kGainExtension +
-                   "\" is in neither \"" + (folder ? folder->string() : ring) + "\" nor \"" +
+        missing += "The gain calibration file \"" + name + kGainExtension + "\" is in neither \"" +
+                   (folder ? folder->string() : ring) + "\" nor \"" +
                    paths.CalibrationFolder().string() + "\".";
     }
     return missing.empty() ? FileResult::Ok() : FileResult::Failed(missing);
@@ -180,9 +188,9 @@ FileResult WriteDatum(const Paths& paths, const SetupFile& setup,
 
 FileResult WriteCompensation(const Paths& paths, const SetupFile& setup,
                              const GaugeCalibration& c) {
-    return WriteInto(GaugeRingFolder(paths, TextOf(setup.GaugeRingName)), kCompensationFile,
-                     EncodeCompensation({c.fixtureHorizontal, c.fixtureVertical,
-                                         c.wearBarCompensation}));
+    return WriteInto(
+        GaugeRingFolder(paths, TextOf(setup.GaugeRingName)), kCompensationFile,
+        EncodeCompensation({c.fixtureHorizontal, c.fixtureVertical, c.wearBarCompensation}));
 }
 
 FileResult StampLastZero(const Paths& paths, const SetupFile& setup, Clock& clock) {
@@ -213,7 +221,8 @@ FileResult CreateGaugeRing(const Paths& paths, std::string_view name, std::int16
     std::error_code ec;
     if (!fs::create_directory(*folder, ec) || ec)
         return FileResult::Failed("Cannot create the folder \"" + folder->string() + "\"");
-    if (auto r = WriteFileAtomic(*folder / kDatumFile, EncodeDatum(0.0, 0.0, wearBars, orientation));
+    if (auto r =
+            WriteFileAtomic(*folder / kDatumFile, EncodeDatum(0.0, 0.0, wearBars, orientation));
         !r)
         return r;
     return WriteFileAtomic(*folder / kCompensationFile, EncodeCompensation({}));

@@ -11,11 +11,11 @@ struct GaugeCalibration {
     double verticalDatum = 0.0;    // volts, top − bottom
     std::int16_t calibratedWearBars = 0;
     std::int16_t calibratedOrientation = 0;
-    double fixtureHorizontal = 0.0;  // thou
-    double fixtureVertical = 0.0;    // thou
+    double fixtureHorizontal = 0.0;    // thou
+    double fixtureVertical = 0.0;      // thou
     double wearBarCompensation = 0.0;  // thou
-    float punchGain = 0.159f;  // volts per thou
-    float ramGain = 0.113f;    // volts per thou
+    float punchGain = 0.159f;          // volts per thou
+    float ramGain = 0.113f;            // volts per thou
 };
 
 }  // namespace qv

@@ -17,7 +17,7 @@ struct UsageError : std::runtime_error {
 };
 
 class CliArgs {
-public:
+  public:
     // Parses args; `valued` lists the options that take a value, `flags` the
     // switches. Any other "--word" is a UsageError.
     CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valued,
@@ -31,7 +31,7 @@ public:
     // An integer option within [min, max], else UsageError.
     std::optional<long> IntOption(const std::string& name, long min, long max) const;
 
-private:
+  private:
     std::vector<std::string> positional_;
     std::map<std::string, std::string> options_;
     std::set<std::string> flags_;

@@ -24,7 +24,8 @@ std::string Direction(const AdjustmentArrow& a) {
     const int dx = a.head.x - tail.x, dy = a.head.y - tail.y;
     std::string d;
     if (std::abs(dy) * 5 > std::abs(dx)) d = dy < 0 ? "up" : "down";
-    if (std::abs(dx) * 5 > std::abs(dy)) d += std::string(d.empty() ? "" : "-") + (dx < 0 ? "left" : "right");
+    if (std::abs(dx) * 5 > std::abs(dy))
+        d += std::string(d.empty() ? "" : "-") + (dx < 0 ? "left" : "right");
     return d;
 }
 

@@ -72,7 +72,8 @@ int RunDbSave(const Args& args) {
     // Every level is named; " " stands for a level the tree does not use.
     const auto level = [&a](const char* name) {
         const auto value = a.Option(name);
-        if (!value) throw UsageError(std::string("--") + name + " is needed (\" \" for a level not used)");
+        if (!value)
+            throw UsageError(std::string("--") + name + " is needed (\" \" for a level not used)");
         return *value;
     };
     SaveChoice choice;
@@ -82,7 +83,8 @@ int RunDbSave(const Args& args) {
     const auto bytes = ReadWholeFile(source);
     if (!bytes) throw std::runtime_error("cannot read " + source.string());
     auto record = DecodeDataFile(*bytes, MeasurementRecord{}, where.siteProfile);
-    if (!record) throw std::runtime_error(source.string() + " is not a data file this program can read");
+    if (!record)
+        throw std::runtime_error(source.string() + " is not a data file this program can read");
     if (record->IsEmpty()) throw std::runtime_error(source.string() + " holds no measurement");
 
     choice.makingCans = a.Flag("making-cans");
@@ -97,8 +99,8 @@ int RunDbSave(const Args& args) {
             "selection for plant, line and bodymaker.");
     std::error_code ec;
     if (fs::exists(*target, ec) && !a.Flag("replace"))
-        throw std::runtime_error("A measurement already exists with those details: " + target->string() +
-                         " (use --replace to overwrite it)");
+        throw std::runtime_error("A measurement already exists with those details: " +
+                                 target->string() + " (use --replace to overwrite it)");
     StampDatabaseSave(*record, choice);
     const Bytes encoded = EncodeDataFile(*record);
     if (const auto written = WriteFileAtomic(*target, encoded); !written)

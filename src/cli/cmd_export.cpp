@@ -28,13 +28,15 @@ std::string Number(float v) {
 // point at its end (the stored windows run between the centres of the outer
 // points).
 template <typename Block>
-void Rows(std::ostream& out, const char* name, const Block& block, int strokes, float start, float end) {
+void Rows(std::ostream& out, const char* name, const Block& block, int strokes, float start,
+          float end) {
     const int points = static_cast<int>(block[0].size());
     for (int s = 0; s < strokes; ++s)
         for (int p = 0; p < points; ++p) {
-            const float angle = start + (end - start) * static_cast<float>(p) / static_cast<float>(points - 1);
-            out << name << ',' << s + 1 << ',' << p + 1 << ',' << Number(angle) << ',' << Number(block[s][p][0])
-                << ',' << Number(block[s][p][1]) << "\r\n";
+            const float angle =
+                start + (end - start) * static_cast<float>(p) / static_cast<float>(points - 1);
+            out << name << ',' << s + 1 << ',' << p + 1 << ',' << Number(angle) << ','
+                << Number(block[s][p][0]) << ',' << Number(block[s][p][1]) << "\r\n";
         }
 }
 

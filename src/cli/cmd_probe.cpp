@@ -26,7 +26,8 @@ int RunProbe(const Args& args) {
     VirtualClock clock;
     ScriptedUi ui;
     AcquisitionState acq;
-    if (const auto error = AttachStandInHardware(acq, paths, clock)) throw std::runtime_error(*error);
+    if (const auto error = AttachStandInHardware(acq, paths, clock))
+        throw std::runtime_error(*error);
 
     ProbeCard(acq, clock, settings.FastBodymaker != 0, 9.5f);
     std::array<char, kCbBoardNameLength> name{};

@@ -4,8 +4,8 @@
 // the drawing area or as the printed page.
 
 #include <QGuiApplication>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -34,8 +34,8 @@ DrawArea AreaOf(const CliArgs& args) {
     if (!size) return DrawAreaOf(ScreenGeometry{});
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(size->c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 200 ||
-        h < 150 || w > 10000 || h > 10000)
+    if (std::sscanf(size->c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+        w < 200 || h < 150 || w > 10000 || h > 10000)
         throw UsageError("--size takes WxH, from 200x150 to 10000x10000");
     return DrawAreaOfSize(w, h);
 }
@@ -65,7 +65,8 @@ void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QStr
 std::unique_ptr<QGuiApplication> MakeApplication() {
     if (QGuiApplication::instance()) return nullptr;
     qInstallMessageHandler(KeepSeriousQtMessages);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "qvn-cli";
@@ -78,7 +79,8 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
 int RunRender(const Args& args) {
     const CliArgs parsed(args, {"left", "view", "part", "size", "out", "root"}, {"metric"});
     const std::string& file = parsed.Required(0, "FILE.dat");
-    if (parsed.Positional().size() > 1) throw UsageError("render takes one file (and --left for a second)");
+    if (parsed.Positional().size() > 1)
+        throw UsageError("render takes one file (and --left for a second)");
     const auto out = parsed.Option("out");
     if (!out) throw UsageError("--out OUT.png or OUT.pdf is required");
     const bool pdf = EndsWith(*out, ".pdf");
@@ -98,15 +100,19 @@ int RunRender(const Args& args) {
     doc.state.SplitScreen = left ? 1 : 0;
     if (left) Open(doc, ui, 1, *left);
     Open(doc, ui, 0, file);
-    if (const auto view = parsed.IntOption("view", 0, 2)) doc.state.ViewOption = static_cast<int>(*view);
-    if (const auto part = parsed.IntOption("part", 0, 2)) doc.state.SplitPart = static_cast<int>(*part);
+    if (const auto view = parsed.IntOption("view", 0, 2))
+        doc.state.ViewOption = static_cast<int>(*view);
+    if (const auto part = parsed.IntOption("part", 0, 2))
+        doc.state.SplitPart = static_cast<int>(*part);
 
     const auto app = MakeApplication();
     GraphState state;
     const ViewInput input = ViewInputOf(doc);
     if (pdf) {
-        if (!WriteViewPdf(*out, input, area, settings, state)) throw std::runtime_error("cannot write \"" + *out + "\"");
-    } else if (!RenderViewImage(input, area, settings, state).save(QString::fromStdString(*out), "PNG")) {
+        if (!WriteViewPdf(*out, input, area, settings, state))
+            throw std::runtime_error("cannot write \"" + *out + "\"");
+    } else if (!RenderViewImage(input, area, settings, state)
+                    .save(QString::fromStdString(*out), "PNG")) {
         throw std::runtime_error("cannot write \"" + *out + "\"");
     }
     return 0;

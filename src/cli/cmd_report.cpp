@@ -22,14 +22,19 @@ int RunReport(const Args& args) {
     ExpertSystemScreen(state).Paint(dc, ReportPaint{});
 
     if (!parsed.Flag("json")) {
-        for (const RecordedText& t : dc.texts) std::printf("%4d %4d  %s\n", t.pos.y, t.pos.x, t.text.c_str());
+        for (const RecordedText& t : dc.texts)
+            std::printf("%4d %4d  %s\n", t.pos.y, t.pos.x, t.text.c_str());
         return 0;
     }
     JsonWriter json(std::cout);
     json.BeginObject();
     json.Key("Lines").BeginArray();
     for (const RecordedText& t : dc.texts)
-        json.BeginObject().Field("Y", t.pos.y).Field("X", t.pos.x).Field("Text", t.text).EndObject();
+        json.BeginObject()
+            .Field("Y", t.pos.y)
+            .Field("X", t.pos.x)
+            .Field("Text", t.text)
+            .EndObject();
     json.EndArray();
     json.Key("ReportOutcome");
     WriteReportOutcome(json, state.analysis.outcome, state.graphs.BodymakerTypeShown);

@@ -22,7 +22,8 @@ int RunScan(const Args& args) {
     const CliArgs parsed(args, {"root", "hardware", "scans"}, {"real-time"});
     if (!parsed.Positional().empty()) throw UsageError("scan takes no file");
     const auto hardware = parsed.Option("hardware");
-    if (!hardware || (*hardware != "usb" && *hardware != "pccard")) throw UsageError("--hardware takes usb or pccard");
+    if (!hardware || (*hardware != "usb" && *hardware != "pccard"))
+        throw UsageError("--hardware takes usb or pccard");
     const auto scans = parsed.IntOption("scans", 1, 10'000'000);
     if (!scans) throw UsageError("--scans N is required");
     const bool usb = *hardware == "usb";
@@ -37,11 +38,13 @@ int RunScan(const Args& args) {
         clock = std::make_unique<VirtualClock>();
     ScriptedUi ui;
     AcquisitionState acq;
-    if (const auto error = AttachStandInHardware(acq, paths, *clock)) throw std::runtime_error(*error);
+    if (const auto error = AttachStandInHardware(acq, paths, *clock))
+        throw std::runtime_error(*error);
 
     const bool fast = settings.FastBodymaker != 0;
-    const auto taken = usb ? CollectUsbScans(acq, *clock, ui, settings.BoardNumber, fast, static_cast<int>(*scans))
-                           : CollectCardScans(acq, *clock, ui, fast, static_cast<int>(*scans));
+    const auto taken =
+        usb ? CollectUsbScans(acq, *clock, ui, settings.BoardNumber, fast, static_cast<int>(*scans))
+            : CollectCardScans(acq, *clock, ui, fast, static_cast<int>(*scans));
     if (!taken) throw std::runtime_error("Hardware not detected");
 
     std::cout << "time_s,ch0,ch1,ch2,ch3\n";
@@ -50,11 +53,13 @@ int RunScan(const Args& args) {
         double volts[kChannels];
         for (int ch = 0; ch < kChannels; ++ch) {
             float v = 0;
-            if (usb) acq.library->cbToEngUnits(settings.BoardNumber, kCbRangeBip10Volts, scan.raw[ch], &v);
+            if (usb)
+                acq.library->cbToEngUnits(settings.BoardNumber, kCbRangeBip10Volts, scan.raw[ch],
+                                          &v);
             volts[ch] = usb ? v : PcCardVolts(scan.raw[ch]);
         }
-        std::snprintf(line, sizeof line, "%.6f,%.4f,%.4f,%.4f,%.4f\n", scan.seconds, volts[0], volts[1], volts[2],
-                      volts[3]);
+        std::snprintf(line, sizeof line, "%.6f,%.4f,%.4f,%.4f,%.4f\n", scan.seconds, volts[0],
+                      volts[1], volts[2], volts[3]);
         std::cout << line;
     }
     return 0;

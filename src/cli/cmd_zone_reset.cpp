@@ -5,10 +5,10 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "acquisition/hardware_not_detected_dlg.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "acquisition/hardware_not_detected_dlg.h"
 #include "cli/measure_session.h"
 #include "dynamic/zone_reset.h"
 

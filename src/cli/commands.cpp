@@ -6,35 +6,50 @@ namespace qv::cli {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"dump", "dump PATH [--site-profile N]   decode a settings, set-up, calibration or data file as JSON",
+        {"dump",
+         "dump PATH [--site-profile N]   decode a settings, set-up, calibration or data file as "
+         "JSON",
          RunDump},
-        {"db", "db list [--root DIR] [--plant P] [--line L] [--bodymaker B] | db save FILE.dat "
-               "--plant P --line L --bodymaker B [--making-cans] [--info TEXT] [--replace] [--root DIR]",
+        {"db",
+         "db list [--root DIR] [--plant P] [--line L] [--bodymaker B] | db save FILE.dat "
+         "--plant P --line L --bodymaker B [--making-cans] [--info TEXT] [--replace] [--root DIR]",
          RunDb},
-        {"figures", "figures FILE.dat [--strokes first|last]   the run figures of a data file as JSON",
+        {"figures",
+         "figures FILE.dat [--strokes first|last]   the run figures of a data file as JSON",
          RunFigures},
-        {"resave", "resave IN.dat OUT.dat [--site-profile N]   rewrite a data file of any layout in the current one",
+        {"resave",
+         "resave IN.dat OUT.dat [--site-profile N]   rewrite a data file of any layout in the "
+         "current one",
          RunResave},
-        {"export", "export FILE.dat [--out FILE.csv] [--site-profile N]   write the record's points as CSV",
+        {"export",
+         "export FILE.dat [--out FILE.csv] [--site-profile N]   write the record's points as CSV",
          RunExport},
-        {"render", "render FILE.dat [--left LEFT.dat] [--view 0|1|2] [--part 0|1|2] [--size WxH] [--metric] "
-                   "--out OUT.png|OUT.pdf [--root DIR]   draw the main view of a data file (split with --left)",
+        {"render",
+         "render FILE.dat [--left LEFT.dat] [--view 0|1|2] [--part 0|1|2] [--size WxH] [--metric] "
+         "--out OUT.png|OUT.pdf [--root DIR]   draw the main view of a data file (split with "
+         "--left)",
          RunRender},
-        {"report", "report FILE.dat | report --left LEFT.dat --right RIGHT.dat [--json] [--root DIR]   "
-                   "the expert-system report, one line per text (Y, X, text)",
+        {"report",
+         "report FILE.dat | report --left LEFT.dat --right RIGHT.dat [--json] [--root DIR]   "
+         "the expert-system report, one line per text (Y, X, text)",
          RunReport},
-        {"adjust", "adjust FILE.dat | adjust --left LEFT.dat --right RIGHT.dat [--root DIR]   "
-                   "the re-alignment screens as JSON; exits 1 when there is nothing to adjust",
+        {"adjust",
+         "adjust FILE.dat | adjust --left LEFT.dat --right RIGHT.dat [--root DIR]   "
+         "the re-alignment screens as JSON; exits 1 when there is nothing to adjust",
          RunAdjust},
         {"probe", "probe [--root DIR]   which acquisition hardware answers, as JSON", RunProbe},
-        {"scan", "scan --hardware usb|pccard --scans N [--root DIR] [--real-time]   "
-                 "N scans of the gauge ring as CSV: time, volts of ch0..ch3",
+        {"scan",
+         "scan --hardware usb|pccard --scans N [--root DIR] [--real-time]   "
+         "N scans of the gauge ring as CSV: time, volts of ch0..ch3",
          RunScan},
-        {"measure", "measure [--root DIR] [--hardware usb|pccard] [--position 1|2] (--strokes N | --seconds S) "
-                    "--out FILE.dat [--real-time]   a dynamic measurement against the stand-in hardware",
+        {"measure",
+         "measure [--root DIR] [--hardware usb|pccard] [--position 1|2] (--strokes N | --seconds "
+         "S) "
+         "--out FILE.dat [--real-time]   a dynamic measurement against the stand-in hardware",
          RunMeasure},
-        {"zone-reset", "zone-reset --position 1|2 [--root DIR] [--hardware usb|pccard]   "
-                       "learn a gauge position's measurement zone; prints it as JSON",
+        {"zone-reset",
+         "zone-reset --position 1|2 [--root DIR] [--hardware usb|pccard]   "
+         "learn a gauge position's measurement zone; prints it as JSON",
          RunZoneReset},
     };
     return commands;

@@ -7,7 +7,9 @@ namespace qv::cli {
 
 namespace {
 
-void Pair(const Alignment& a, JsonWriter& json) { json.BeginArray().Value(a[0]).Value(a[1]).EndArray(); }
+void Pair(const Alignment& a, JsonWriter& json) {
+    json.BeginArray().Value(a[0]).Value(a[1]).EndArray();
+}
 
 template <typename Points>
 void Pairs(const Points& points, JsonWriter& json) {
@@ -31,10 +33,12 @@ void Floats(std::string_view key, const std::array<float, 4>& values, JsonWriter
 
 }  // namespace
 
-void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& options, JsonWriter& json) {
+void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& options,
+                  JsonWriter& json) {
     const auto read = DecodeDataFile(bytes, MeasurementRecord{}, options.siteProfile);
-    if (!read) throw std::runtime_error("not a data file that can be read whole (" + std::to_string(bytes.size()) +
-                                        " bytes)");
+    if (!read)
+        throw std::runtime_error("not a data file that can be read whole (" +
+                                 std::to_string(bytes.size()) + " bytes)");
     const MeasurementRecord& r = *read;
     json.BeginObject()
         .Field("Comments", TextOf(r.Comments))
@@ -84,7 +88,8 @@ void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& option
     json.EndArray();
     // The location's characters before its terminator (LocationLength counts it).
     std::string location = TextOf(r.LocationText);
-    location.resize(std::min<std::size_t>(location.size(), r.LocationLength > 0 ? r.LocationLength - 1 : 0));
+    location.resize(
+        std::min<std::size_t>(location.size(), r.LocationLength > 0 ? r.LocationLength - 1 : 0));
     json.Field("GaugePositionName", TextOf(r.GaugePositionName))
         .Field("WearBarPosition", int(r.WearBarPosition))
         .Field("MakingCans", int(r.MakingCans))

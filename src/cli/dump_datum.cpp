@@ -7,8 +7,9 @@ namespace qv::cli {
 
 void DumpDatum(std::span<const std::uint8_t> bytes, const DumpOptions&, JsonWriter& json) {
     const auto d = DecodeDatum(bytes);
-    if (!d) throw std::runtime_error("\"datum.inf\" holds 18 or 20 bytes, this one " +
-                                     std::to_string(bytes.size()));
+    if (!d)
+        throw std::runtime_error("\"datum.inf\" holds 18 or 20 bytes, this one " +
+                                 std::to_string(bytes.size()));
     json.BeginObject()
         .Field("horizontalDatum", d->horizontalDatum)
         .Field("verticalDatum", d->verticalDatum)

@@ -11,7 +11,7 @@
 namespace qv::cli {
 
 class JsonWriter {
-public:
+  public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
 
     JsonWriter& BeginObject();
@@ -40,7 +40,7 @@ public:
     // Ends the output with a newline.
     void Finish() { out_ << '\n'; }
 
-private:
+  private:
     void Separate();
 
     std::ostream& out_;

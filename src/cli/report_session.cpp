@@ -17,7 +17,8 @@ void Open(ReportSession& s, int side, const std::string& path) {
     s.state.document.state.ActiveSide = side;
     if (!s.state.document.OnOpenDocument(path)) {
         std::string why = "cannot open \"" + path + "\"";
-        if (!s.ui.shown.empty() && !s.ui.shown.back().texts.empty()) why += ": " + s.ui.shown.back().texts[0];
+        if (!s.ui.shown.empty() && !s.ui.shown.back().texts.empty())
+            why += ": " + s.ui.shown.back().texts[0];
         std::replace(why.begin(), why.end(), '\n', ' ');
         throw std::runtime_error(why);
     }
@@ -30,8 +31,8 @@ void Open(ReportSession& s, int side, const std::string& path) {
 // type of its labels.
 void DrawMainView(AppState& state) {
     RecordingDc dc;
-    OnDraw(dc, MakeViewPaint(DrawAreaOf(state.geometry), state.settings, false), ViewInputOf(state.document),
-           state.graphs);
+    OnDraw(dc, MakeViewPaint(DrawAreaOf(state.geometry), state.settings, false),
+           ViewInputOf(state.document), state.graphs);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args) {
     const bool split = left || right;
     if (split) {
         if (!left || !right) throw UsageError("--left and --right go together");
-        if (!args.Positional().empty()) throw UsageError("give FILE.dat or --left and --right, not both");
+        if (!args.Positional().empty())
+            throw UsageError("give FILE.dat or --left and --right, not both");
         Open(*s, 1, *left);
         Open(*s, 0, *right);
         s->state.document.state.SplitScreen = 1;

@@ -5,7 +5,9 @@
 
 namespace qv {
 
-bool IsRealLevel(std::string_view name) { return !name.empty() && name != kUnusedLevel; }
+bool IsRealLevel(std::string_view name) {
+    return !name.empty() && name != kUnusedLevel;
+}
 
 fs::path LevelFolder(const fs::path& dataFolder, std::string_view plant, std::string_view line,
                      std::string_view bodymaker) {
@@ -15,7 +17,8 @@ fs::path LevelFolder(const fs::path& dataFolder, std::string_view plant, std::st
     return folder;
 }
 
-std::optional<std::string> FindNoCase(const std::vector<std::string>& names, std::string_view name) {
+std::optional<std::string> FindNoCase(const std::vector<std::string>& names,
+                                      std::string_view name) {
     const auto same = [name](const std::string& candidate) {
         return candidate.size() == name.size() &&
                std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {

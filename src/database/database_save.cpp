@@ -16,7 +16,8 @@ bool IsOneFolder(std::string_view level) {
 
 }  // namespace
 
-std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
+std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder,
+                                         const MeasurementRecord& record,
                                          const SaveChoice& choice) {
     for (const std::string_view level : {choice.plant, choice.line, choice.bodymaker})
         if (!IsOneFolder(level)) return std::nullopt;

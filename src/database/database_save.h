@@ -21,8 +21,8 @@ struct SaveChoice {
 // The full path the record is saved to, or nothing when the bodymaker folder
 // cannot be entered or a level names no single folder ("..", "a/b"). The date
 // text is read with its separators set to '-'.
-std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
-                                         const SaveChoice& choice);
+std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder,
+                                         const MeasurementRecord& record, const SaveChoice& choice);
 
 // The date text's separators set to '-' (older records used '/').
 void DashDateText(MeasurementRecord& record);

@@ -22,7 +22,10 @@ void SelectRemembered(const std::vector<std::string>& names, std::string& select
 }  // namespace
 
 DatabaseSetup::DatabaseSetup(fs::path dataFolder, std::string plant_, std::string line_, Ui& ui)
-    : plant(std::move(plant_)), line(std::move(line_)), dataFolder_(std::move(dataFolder)), ui_(ui) {}
+    : plant(std::move(plant_)),
+      line(std::move(line_)),
+      dataFolder_(std::move(dataFolder)),
+      ui_(ui) {}
 
 void DatabaseSetup::FillPlants() {
     plants = ListFolders(dataFolder_);
@@ -139,9 +142,13 @@ void DatabaseSetup::Report(const std::vector<std::string>& failures) {
 
 bool DatabaseSetup::MoveExistingInto(const std::string& name, int dialogId, const char* caption,
                                      const char* firstLine) {
-    const int answer = ui_.Ask(FixedDialog{dialogId, caption,
+    const int answer = ui_.Ask(FixedDialog{dialogId,
+                                           caption,
                                            {firstLine, "If this is not the case, select Cancel."},
-                                           {"OK", "Cancel"}, 0, 1, DialogIcon::Question});
+                                           {"OK", "Cancel"},
+                                           0,
+                                           1,
+                                           DialogIcon::Question});
     if (answer != 0) return false;
     if (!MakeFolder(dataFolder_ / name)) return false;
     Report(MoveIntoNewFolder(dataFolder_, name));

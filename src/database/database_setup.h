@@ -19,7 +19,7 @@ inline constexpr const char* kConfigurationTexts[3] = {"Plant / Line / Bodymaker
                                                        "Line / Bodymaker", "Bodymaker"};
 
 class DatabaseSetup final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 223;
 
     DatabaseSetup(fs::path dataFolder, std::string plant, std::string line, Ui& ui);
@@ -48,11 +48,11 @@ public:
     bool noPlants = false, noLines = false, noBodymakers = false;
 
     // Which controls are enabled in the current configuration.
-    bool plantsEnabled = true;   // Plants list and label
-    bool addPlantEnabled = true; // the "Add a Plant" group
-    bool linesEnabled = true;    // Lines list and label
+    bool plantsEnabled = true;    // Plants list and label
+    bool addPlantEnabled = true;  // the "Add a Plant" group
+    bool linesEnabled = true;     // Lines list and label
 
-private:
+  private:
     void FillPlants();
     void FillLines();
     void FillBodymakers();

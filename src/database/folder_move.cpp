@@ -67,13 +67,15 @@ void RemoveEmptied(const fs::path& folder, const fs::path& to, const std::string
         std::error_code rec;
         if (fs::is_empty(entry.path(), rec) && fs::is_directory(copy, rec) &&
             !fs::remove(entry.path(), rec))
-            failures.push_back("The folder \"" + entry.path().string() + "\" could not be removed.");
+            failures.push_back("The folder \"" + entry.path().string() +
+                               "\" could not be removed.");
     }
 }
 
 }  // namespace
 
-std::vector<std::string> MoveIntoNewFolder(const fs::path& source, const std::string& newFolderName) {
+std::vector<std::string> MoveIntoNewFolder(const fs::path& source,
+                                           const std::string& newFolderName) {
     std::vector<std::string> failures;
     MoveContents(source, source / newFolderName, newFolderName, failures);
     RemoveEmptied(source, source / newFolderName, newFolderName, failures);

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 // Moves every entry of `source` except the folder `newFolderName` into
 // source/newFolderName, then removes the folders the move emptied. Returns
 // one line for each entry that could not be moved or removed.
-std::vector<std::string> MoveIntoNewFolder(const fs::path& source, const std::string& newFolderName);
+std::vector<std::string> MoveIntoNewFolder(const fs::path& source,
+                                           const std::string& newFolderName);
 
 }  // namespace qv

@@ -12,7 +12,7 @@ namespace qv {
 namespace fs = std::filesystem;
 
 class LevelCombos {
-public:
+  public:
     LevelCombos(fs::path dataFolder, std::string plant, std::string line, std::string bodymaker);
 
     // Fills all three lists from the current selection.
@@ -34,7 +34,7 @@ public:
     const std::vector<std::string>& Bodymakers() const { return bodymakers_; }
     bool UserChanged() const { return userChanged_; }
 
-private:
+  private:
     void FillPlants();
     void FillLines();
     void FillBodymakers();

@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool EndsInDate(std::string_view title) {
     const std::size_t n = title.size();
@@ -68,8 +70,8 @@ LoadRow LoadRowOf(std::string_view title, std::int64_t modified) {
         const std::size_t dateAt = k - 1 - 8;
         row.date = LoadDate(title.substr(dateAt, 8));
         const std::size_t first = title.find('~');
-        row.position = dateAt > first + 1 ? std::string(title.substr(first + 1, dateAt - first - 1))
-                                          : "";
+        row.position =
+            dateAt > first + 1 ? std::string(title.substr(first + 1, dateAt - first - 1)) : "";
         return row;
     }
     row.position = kBlankColumn;

@@ -17,7 +17,7 @@ struct LoadRow {
     std::string date;       // "%d %b %Y"
     std::string position;
     std::string additionalInfo;
-    std::string fileName;   // with ".dat"
+    std::string fileName;  // with ".dat"
     std::int64_t modified = 0;
 };
 

@@ -13,7 +13,7 @@
 namespace qv {
 
 class LoadScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 216;
 
     LoadScreen(const fs::path& dataFolder, const DatabaseSelection& last);
@@ -22,7 +22,9 @@ public:
     void PickPlant(const std::string& plant);
     void PickLine(const std::string& line);
     void PickBodymaker(const std::string& bodymaker);
-    void SelectRow(int row) { selectedRow = row >= 0 && row < static_cast<int>(rows.size()) ? row : -1; }
+    void SelectRow(int row) {
+        selectedRow = row >= 0 && row < static_cast<int>(rows.size()) ? row : -1;
+    }
 
     // The chosen file's full path, when a row is selected.
     std::optional<fs::path> SelectedFile() const;
@@ -32,7 +34,7 @@ public:
     int selectedRow = -1;
     bool browse = false;  // "Browse" closed the screen
 
-private:
+  private:
     void RefreshFiles();
 };
 

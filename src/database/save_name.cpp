@@ -74,9 +74,8 @@ std::string ForbiddenCharactersMessage() {
 
 bool RemoveForbiddenCharacters(std::string& text) {
     const auto before = text.size();
-    std::erase_if(text, [](char c) {
-        return kForbiddenInfoCharacters.find(c) != std::string_view::npos;
-    });
+    std::erase_if(
+        text, [](char c) { return kForbiddenInfoCharacters.find(c) != std::string_view::npos; });
     return text.size() != before;
 }
 

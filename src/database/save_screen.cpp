@@ -19,8 +19,8 @@ SaveScreen::SaveScreen(const fs::path& dataFolder, const DatabaseSelection& last
 
 const std::string& SaveScreen::EditAdditionalInfo(std::string text) {
     if (RemoveForbiddenCharacters(text))
-        ui_.Ask(FixedDialog{217, "Save ", {ForbiddenCharactersMessage()}, {"OK"}, 0, 0,
-                            DialogIcon::Warning});
+        ui_.Ask(FixedDialog{
+            217, "Save ", {ForbiddenCharactersMessage()}, {"OK"}, 0, 0, DialogIcon::Warning});
     additionalInfo = std::move(text);
     return additionalInfo;
 }

@@ -12,7 +12,7 @@
 namespace qv {
 
 class SaveScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 213;
 
     SaveScreen(const fs::path& dataFolder, const DatabaseSelection& last,
@@ -31,7 +31,7 @@ public:
     std::string additionalInfo;
     bool manualSave = false;  // "Manual Save" closed the screen
 
-private:
+  private:
     Ui& ui_;
 };
 

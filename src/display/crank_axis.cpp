@@ -18,8 +18,8 @@ int CrankMajorStep(float span, bool split) {
 
 CrankTick CrankTickAt(int a, int t) {
     if (a % t == 0) return CrankTick::Major;
-    const bool minor = t == 5 || (t == 10 && a % 2 == 0) || (t == 20 && a % 5 == 0) ||
-                       (t == 50 && a % 10 == 0);
+    const bool minor =
+        t == 5 || (t == 10 && a % 2 == 0) || (t == 20 && a % 5 == 0) || (t == 50 && a % 10 == 0);
     return minor ? CrankTick::Minor : CrankTick::None;
 }
 
@@ -37,7 +37,8 @@ std::vector<CrankAxisItem> PlanCrankAxis(float start, float end, int left, int w
     while (m < markerAngles.size() && markerAngles[m] <= start) ++m;
     for (int a = static_cast<int>(start + 1.0f); static_cast<float>(a) < end; ++a) {
         while (m < markerAngles.size() && markerAngles[m] < a) ++m;
-        CrankAxisItem item{a, CrankX(static_cast<float>(a), start, end, left, width), CrankTickAt(a, step)};
+        CrankAxisItem item{a, CrankX(static_cast<float>(a), start, end, left, width),
+                           CrankTickAt(a, step)};
         if (m < markerAngles.size() && markerAngles[m] == a) item.marker = static_cast<int>(m++);
         if (item.tick != CrankTick::None || item.marker >= 0) items.push_back(item);
     }

@@ -11,14 +11,16 @@ void DrawDisk(Dc& dc, const GraphPalette& palette, int cx, int cy, int radius, b
     if (highlighted) {
         dc.SetPen(Pen{PenStyle::Solid, 3, palette.frame});
         dc.SetBrush(Brush{false, Rgb(180, 180, 180)});
-        dc.Ellipse(Rect{cx - radius - 6 * f, cy - radius - f, cx + radius + 6 * f, cy + radius + f});
+        dc.Ellipse(
+            Rect{cx - radius - 6 * f, cy - radius - f, cx + radius + 6 * f, cy + radius + f});
     }
     dc.SetPen(Pen{PenStyle::Solid, highlighted ? 2 : 1, palette.frame});
     dc.SetBrush(Brush{false, palette.disk});
     dc.Ellipse(Rect{cx - radius, cy - radius, cx + radius, cy + radius});
 }
 
-void DrawXYTrace(Dc& dc, StrokeCycle& colors, const Alignment* points, const RoundPlot& plot, int n) {
+void DrawXYTrace(Dc& dc, StrokeCycle& colors, const Alignment* points, const RoundPlot& plot,
+                 int n) {
     const Color c = colors.Take();
     if (n <= 0) return;
     dc.SetPen(Pen{PenStyle::Solid, 1, c});

@@ -19,7 +19,8 @@ void DrawDisk(Dc& dc, const GraphPalette& palette, int cx, int cy, int radius, b
 
 // One stroke of n points in the plot, in the cycle's next colour: a dot at
 // its first point and a line through all of them.
-void DrawXYTrace(Dc& dc, StrokeCycle& colors, const Alignment* points, const RoundPlot& plot, int n);
+void DrawXYTrace(Dc& dc, StrokeCycle& colors, const Alignment* points, const RoundPlot& plot,
+                 int n);
 // count strokes of n points each, stored one after another; the cycle starts at red.
 void DrawXYTraces(Dc& dc, StrokeCycle& colors, const Alignment* strokes, const RoundPlot& plot,
                   int count, int n);
@@ -31,8 +32,8 @@ void DrawDomeCross(Dc& dc, StrokeCycle& colors, const Alignment& a, const Alignm
 
 // count strokes of n points each as lines across the graph: the vertical
 // element downwards (upper row) or the horizontal element upwards (lower row).
-void DrawProfileDown(Dc& dc, StrokeCycle& colors, const Alignment* strokes, const ProfileGraph& graph,
-                     int count, int n);
+void DrawProfileDown(Dc& dc, StrokeCycle& colors, const Alignment* strokes,
+                     const ProfileGraph& graph, int count, int n);
 void DrawProfileUp(Dc& dc, StrokeCycle& colors, const Alignment* strokes, const ProfileGraph& graph,
                    int count, int n);
 

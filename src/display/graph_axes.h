@@ -20,11 +20,13 @@ struct ColumnGraphs {
     int Left() const { return lower.left; }
     int Right() const { return lower.left + lower.width; }
 };
-ColumnGraphs MakeColumnGraphs(int x0, const ViewLayout& layout, StrokePart part, const ProfileScale& scale);
+ColumnGraphs MakeColumnGraphs(int x0, const ViewLayout& layout, StrokePart part,
+                              const ProfileScale& scale);
 
 // The frames of the columns and the grey lines continuing each row's edges
 // from x0 to the first graph and across the gaps between them.
-void DrawGraphFrames(Dc& dc, const ViewPaint& paint, int x0, const ColumnGraphs* columns, int count);
+void DrawGraphFrames(Dc& dc, const ViewPaint& paint, int x0, const ColumnGraphs* columns,
+                     int count);
 
 void DrawAlarmDisk(Dc& dc, const ViewPaint& paint, const RoundPlot& plot, float limit);
 // The band −limit … +limit in both graphs of a column, clipped to them.
@@ -39,7 +41,8 @@ DomerBandsShown DomerBandsWithin(const MeasurementRecord& r, int left, int width
 
 // The 'IN DOMER' and 'JUST BEFORE DOMER' bands with their labels; returns
 // whether both were drawn.
-bool DrawDomerBands(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs, const MeasurementRecord& r);
+bool DrawDomerBands(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs,
+                    const MeasurementRecord& r);
 // The text shown in place of the doming graphs when the doming was not measured.
 void DrawNoDomingData(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs);
 
@@ -51,8 +54,9 @@ void DrawValueAxes(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs, i
 
 // The crank-angle axis of a column over the window start…end, with the
 // record's markers when they are shown; drawn markers go to state.
-void DrawCrankAxis(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs, float start, float end,
-                   bool split, const MeasurementRecord& r, int record, GraphState& state);
+void DrawCrankAxis(Dc& dc, const ViewPaint& paint, const ColumnGraphs& graphs, float start,
+                   float end, bool split, const MeasurementRecord& r, int record,
+                   GraphState& state);
 
 // The window of a stroke part in a record.
 struct CrankWindow {

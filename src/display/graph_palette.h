@@ -13,7 +13,7 @@ struct GraphPalette {
     Color disk{0, 255, 255};         // round-plot disks, view-option and running-condition boxes
     Color strip{255, 255, 0};        // summary strip
     Color positionName{255, 255, 0};
-    Color withinLimit{0, 255, 0};    // alarm disks and bands
+    Color withinLimit{0, 255, 0};  // alarm disks and bands
     Color domerBand{190, 255, 0};
     Color figureOkBox{0, 255, 0};
     Color figureOkText{0, 0, 255};
@@ -25,7 +25,9 @@ struct GraphPalette {
     Color tooltip{255, 255, 200};
 };
 
-inline GraphPalette ScreenPalette() { return GraphPalette{}; }
+inline GraphPalette ScreenPalette() {
+    return GraphPalette{};
+}
 
 inline GraphPalette PrintPalette() {
     GraphPalette p;

@@ -2,7 +2,8 @@
 
 namespace qv {
 
-void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y, std::string_view text) {
+void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y,
+             std::string_view text) {
     dc.SetFont(font);
     dc.SetTextColor(color);
     dc.SetBkMode(BkMode::Transparent);
@@ -10,8 +11,8 @@ void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y
     dc.TextOut(Point{x, y}, text);
 }
 
-void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned align, int x, int y,
-               std::string_view text) {
+void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned align, int x,
+               int y, std::string_view text) {
     dc.SetFont(font);
     dc.SetTextColor(color);
     dc.SetBkColor(background);

@@ -14,10 +14,11 @@ inline constexpr unsigned kCentre = kAlignCenter | kAlignTop;
 inline constexpr unsigned kRight = kAlignRight | kAlignTop;
 
 // Transparent background; (x, y) is the reference point chosen by align.
-void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y, std::string_view text);
+void PutText(Dc& dc, const Font& font, Color color, unsigned align, int x, int y,
+             std::string_view text);
 // On an opaque background of the given colour.
-void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned align, int x, int y,
-               std::string_view text);
+void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned align, int x,
+               int y, std::string_view text);
 
 int TextWidth(Dc& dc, const Font& font, std::string_view text);
 

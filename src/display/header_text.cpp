@@ -51,15 +51,16 @@ std::string Fitted(Dc& dc, const Font& font, std::string text, int width) {
     return text;
 }
 
-int DrawLabelValue(Dc& dc, const ViewPaint& paint, int x, int y, std::string_view label, std::string_view value) {
+int DrawLabelValue(Dc& dc, const ViewPaint& paint, int x, int y, std::string_view label,
+                   std::string_view value) {
     PutText(dc, paint.smallFont, paint.palette.secondary, kLeft, x, y, label);
     const int valueX = x + TextWidth(dc, paint.smallFont, label) + At(0.003918, paint.W());
     PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
     return valueX + TextWidth(dc, paint.smallFont, value);
 }
 
-int DrawRightLabelValue(Dc& dc, const ViewPaint& paint, int x, int valueX, int y, std::string_view label,
-                        std::string_view value) {
+int DrawRightLabelValue(Dc& dc, const ViewPaint& paint, int x, int valueX, int y,
+                        std::string_view label, std::string_view value) {
     PutText(dc, paint.smallFont, paint.palette.secondary, kRight, x, y, label);
     PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
     return valueX + TextWidth(dc, paint.smallFont, value);

@@ -24,6 +24,8 @@ Rect TooltipBox(Point mouse, int textWidth, int rightLimit) {
     return box;
 }
 
-int TooltipRightLimit(int drawWidth) { return drawWidth - 2; }
+int TooltipRightLimit(int drawWidth) {
+    return drawWidth - 2;
+}
 
 }  // namespace qv

@@ -4,7 +4,8 @@
 
 namespace qv {
 
-void DrawPartStrokes(Dc& dc, const std::vector<StrokeSet>& sets, const RoundPlot* plot, const ColumnGraphs& graphs) {
+void DrawPartStrokes(Dc& dc, const std::vector<StrokeSet>& sets, const RoundPlot* plot,
+                     const ColumnGraphs& graphs) {
     for (StrokeSet s : sets) {
         if (plot) DrawXYTraces(dc, s.colors, s.points, *plot, s.count, s.n);
         s.colors.Restart();
@@ -16,7 +17,8 @@ void DrawPartStrokes(Dc& dc, const std::vector<StrokeSet>& sets, const RoundPlot
 
 void DrawCrosses(Dc& dc, std::vector<CrossSet> sets, const RoundPlot& plot, float domeScale) {
     for (CrossSet& s : sets)
-        for (int k = 0; k < s.count; ++k) DrawDomeCross(dc, s.colors, s.before[k], s.in[k], plot, domeScale);
+        for (int k = 0; k < s.count; ++k)
+            DrawDomeCross(dc, s.colors, s.before[k], s.in[k], plot, domeScale);
 }
 
 bool CrossesShown(const MeasurementRecord& r, int viewOption, const ColumnGraphs& doming) {

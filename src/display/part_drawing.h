@@ -10,7 +10,8 @@
 
 namespace qv {
 
-void DrawPartStrokes(Dc& dc, const std::vector<StrokeSet>& sets, const RoundPlot* plot, const ColumnGraphs& graphs);
+void DrawPartStrokes(Dc& dc, const std::vector<StrokeSet>& sets, const RoundPlot* plot,
+                     const ColumnGraphs& graphs);
 void DrawCrosses(Dc& dc, std::vector<CrossSet> sets, const RoundPlot& plot, float domeScale);
 
 // Whether a record's dome-station crosses are drawn in a view option: doming

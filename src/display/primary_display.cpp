@@ -53,11 +53,13 @@ void DrawFixedLayout(Dc& dc, const ViewPaint& paint, const Frame& f) {
         const RoundPlot& plot = l.plots[p];
         DrawDisk(dc, c, plot.cx, plot.cy, plot.radius, false, paint.highlightUnit);
     }
-    const std::array<ColumnGraphs, 3> ordered{f.graphs[kForwardPart], f.graphs[kDomingPart], f.graphs[kReturnPart]};
+    const std::array<ColumnGraphs, 3> ordered{f.graphs[kForwardPart], f.graphs[kDomingPart],
+                                              f.graphs[kReturnPart]};
     DrawGraphFrames(dc, paint, 0, ordered.data(), 3);
 }
 
-void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r, bool empty) {
+void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r,
+                bool empty) {
     const int W = paint.W(), H = paint.H();
     const int x = At(0.005877, W), y1 = At(0.005935, H), y2 = At(0.03561, H);
     const int side = in.activeSide;
@@ -71,25 +73,29 @@ void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Measu
     const Font& f = paint.smallFont;
     const int nameX = x + TextWidth(dc, f, "Bodymaker:") + At(0.003918, W);
     const int nameRoom = At(0.3673, W) - TextWidth(dc, f, "Gauge Posn:") - 4 - nameX;
-    DrawLabelValue(dc, paint, x, y1, "Bodymaker:",
-                   Fitted(dc, f, NameText(r, in.notSavedYet, in.fileTitle[static_cast<std::size_t>(side)]), nameRoom));
+    DrawLabelValue(
+        dc, paint, x, y1, "Bodymaker:",
+        Fitted(dc, f, NameText(r, in.notSavedYet, in.fileTitle[static_cast<std::size_t>(side)]),
+               nameRoom));
     PutText(dc, paint.smallFont, paint.palette.secondary, kRight, At(0.3673, W), y1, "Gauge Posn:");
-    PutTextOn(dc, paint.smallFont, paint.palette.value, paint.palette.positionName, kLeft, At(0.3722, W), y1,
-              FieldText(r.GaugePositionName));
+    PutTextOn(dc, paint.smallFont, paint.palette.value, paint.palette.positionName, kLeft,
+              At(0.3722, W), y1, FieldText(r.GaugePositionName));
     char text[32];
     std::snprintf(text, sizeof text, "%d", in.viewOption == 0 ? r.StartSpeedCpm : r.SpeedCpm);
     DrawRightLabelValue(dc, paint, At(0.6142, W), At(0.6191, W), y1, "Speed (cpm):", text);
     std::snprintf(text, sizeof text, "%d:%.2d", r.RunDurationSec / 60, r.RunDurationSec % 60);
-    DrawRightLabelValue(dc, paint, At(0.8894, W), At(0.8943, W), y1, "Run Duration (min:sec):", text);
+    DrawRightLabelValue(dc, paint, At(0.8894, W), At(0.8943, W), y1,
+                        "Run Duration (min:sec):", text);
 
-    const int end = DrawLabelValue(dc, paint, x, y2, "Date/time:",
-                                   DateTimeText(r, in.additionalInfo[0], location && side == 0));
+    const int end =
+        DrawLabelValue(dc, paint, x, y2,
+                       "Date/time:", DateTimeText(r, in.additionalInfo[0], location && side == 0));
     int commentsRight = At(0.3889, W);
     const int labelWidth = TextWidth(dc, paint.smallFont, "Comments:");
     if (commentsRight - labelWidth < end + 3) commentsRight = end + 3 + labelWidth;
     const int commentsX = commentsRight + At(0.003918, W);
-    DrawRightLabelValue(dc, paint, commentsRight, commentsX, y2, "Comments:",
-                        Fitted(dc, f, FieldText(r.Comments), W - 6 - commentsX));
+    DrawRightLabelValue(dc, paint, commentsRight, commentsX, y2,
+                        "Comments:", Fitted(dc, f, FieldText(r.Comments), W - 6 - commentsX));
 }
 
 void DrawFixedTexts(Dc& dc, const ViewPaint& paint, const MeasurementRecord& r) {
@@ -107,8 +113,8 @@ void DrawFixedTexts(Dc& dc, const ViewPaint& paint, const MeasurementRecord& r) 
     DrawRunningCondition(dc, paint, 0, r.MakingCans != 0);
 }
 
-void DrawGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r, Frame& f,
-                float domeScale, int record, GraphState& state) {
+void DrawGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r,
+                Frame& f, float domeScale, int record, GraphState& state) {
     const int view = in.viewOption;
     ViewLayout& l = f.layout;
     const auto forward = PartStrokes(r, kForwardPart, view);
@@ -168,10 +174,12 @@ void DrawSummaryCaptions(Dc& dc, const ViewPaint& paint, int view) {
     PutText(dc, paint.labelFont, c, kLeft, x, At(0.8814, H), "Misalignment to the Tool-Pack");
     PutText(dc, paint.labelFont, c, kLeft, x - drift, lowerY, "Drift in Alignment");
     const int driftWidth = TextWidth(dc, paint.labelFont, "Drift in Alignment");
-    PutText(dc, paint.smallFont, c, kLeft, x - drift + static_cast<int>(1.06 * driftWidth), At(0.9748, H) - paint.fh(),
-            "(from first to last 5 strokes)");
-    PutText(dc, paint.labelFont, c, kLeft, At(0.5544, W) - right, At(0.8814, H), "Misalignment to the Dome Station");
-    PutText(dc, paint.labelFont, c, kLeft, At(0.5544, W) - right, lowerY, "Forward-Return Stroke shift in Alignment");
+    PutText(dc, paint.smallFont, c, kLeft, x - drift + static_cast<int>(1.06 * driftWidth),
+            At(0.9748, H) - paint.fh(), "(from first to last 5 strokes)");
+    PutText(dc, paint.labelFont, c, kLeft, At(0.5544, W) - right, At(0.8814, H),
+            "Misalignment to the Dome Station");
+    PutText(dc, paint.labelFont, c, kLeft, At(0.5544, W) - right, lowerY,
+            "Forward-Return Stroke shift in Alignment");
     PutText(dc, paint.smallFont, c, kRight, At(0.8482, W), At(0.8754, H), "Average");
     PutText(dc, paint.smallFont, c, kRight, At(0.8482, W), At(0.9081, H), "Worst Stroke");
     PutText(dc, paint.smallFont, c, kLeft, x - (paint.printing ? 21 : 0), At(0.9051, H),
@@ -195,7 +203,8 @@ void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Gra
 
     Frame f;
     f.layout = PrimaryLayout(paint.W(), paint.H());
-    for (StrokePart p : kColumnOrder) f.graphs[p] = MakeColumnGraphs(0, f.layout, p, ProfileScale{});
+    for (StrokePart p : kColumnOrder)
+        f.graphs[p] = MakeColumnGraphs(0, f.layout, p, ProfileScale{});
     DrawFixedLayout(dc, paint, f);
     DrawHeader(dc, paint, in, r, empty);
     if (!empty) {
@@ -209,17 +218,20 @@ void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Gra
     state.WorstStrokeDome = {0.0f, 0.0f};
     if (!empty) {
         if (r.DomingMeasured != 0)
-            if (const auto scale = DomeScale(r)) state.DomeScale[static_cast<std::size_t>(side)] = *scale;
+            if (const auto scale = DomeScale(r))
+                state.DomeScale[static_cast<std::size_t>(side)] = *scale;
         const float domeScale = state.DomeScale[static_cast<std::size_t>(side)];
         DrawGraphs(dc, paint, in, r, f, domeScale, side, state);
         DrawSummaryCaptions(dc, paint, in.viewOption);
-        figures = ComputeSummaryFigures(r, in.viewOption, domeScale,
-                                        SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
+        figures =
+            ComputeSummaryFigures(r, in.viewOption, domeScale,
+                                  SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
         state.WorstStrokeDome[static_cast<std::size_t>(side)] = figures.worstStrokeDome;
     }
     const auto places = SummaryPlaces(paint.W(), paint.H(), 0);
     for (int b = 0; b < kSummaryBoxes; ++b)
-        DrawSummaryFigure(dc, paint, places[static_cast<std::size_t>(b)], figures.box[static_cast<std::size_t>(b)]);
+        DrawSummaryFigure(dc, paint, places[static_cast<std::size_t>(b)],
+                          figures.box[static_cast<std::size_t>(b)]);
 }
 
 }  // namespace qv

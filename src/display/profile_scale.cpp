@@ -51,13 +51,16 @@ std::vector<int> ValueAxisValues(const ProfileGraph& g, int step) {
     std::vector<int> values;
     const double low = g.centre - g.range / 2.0, high = g.centre + g.range / 2.0;
     if (!(high - low < 1.0e5)) return values;  // no graph of a damaged file's values
-    for (double v = std::ceil(low / step) * step; v <= high; v += step) values.push_back(static_cast<int>(v));
+    for (double v = std::ceil(low / step) * step; v <= high; v += step)
+        values.push_back(static_cast<int>(v));
     return values;
 }
 
 int ReadableLabelStep(int step, float range, int height, int labelHeight) {
     static constexpr int kSteps[] = {1, 2, 4, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000};
-    const auto spacing = [&](int s) { return static_cast<float>(height) * static_cast<float>(s) / range; };
+    const auto spacing = [&](int s) {
+        return static_cast<float>(height) * static_cast<float>(s) / range;
+    };
     if (spacing(step) >= static_cast<float>(labelHeight)) return step;
     for (int s : kSteps)
         if (s > step && s % step == 0 && spacing(s) >= static_cast<float>(labelHeight)) return s;

@@ -9,21 +9,21 @@
 namespace qv {
 
 struct ProfileScale {
-    float range = 12.2f;                  // V
-    Alignment centre{0.0f, 0.0f};         // c of the horizontal and the vertical element
+    float range = 12.2f;           // V
+    Alignment centre{0.0f, 0.0f};  // c of the horizontal and the vertical element
 };
 
 // Running minimum and maximum of both elements over everything a set of
 // graphs shows, with the alarm band's edges when it has one.
 class ProfileExtent {
-public:
+  public:
     void Add(const Alignment* points, int n);
     // The band −L … +L, with 0.3 thou to spare, counts in both elements.
     void AddBand(float limit);
     // c per element; V = 1.05 × the larger span, at least minimumRange.
     ProfileScale Scale(float minimumRange) const;
 
-private:
+  private:
     Alignment min_{1000.0f, 1000.0f};
     Alignment max_{-1000.0f, -1000.0f};
 };

@@ -41,6 +41,8 @@ RingScale RingScaleFor(int scale, bool metric) {
     return {metric ? 8 : 10, metric ? "µm (1mm)" : "thou"};
 }
 
-int RingLabelValue(int k, bool metric) { return metric ? 25 * k : k; }
+int RingLabelValue(int k, bool metric) {
+    return metric ? 25 * k : k;
+}
 
 }  // namespace qv

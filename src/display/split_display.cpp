@@ -26,16 +26,20 @@ void Line(Dc& dc, Point a, Point b) {
 struct Lines {
     int y1, y2, y3;
 };
-Lines HeaderLines(int H) { return {At(0.005935, H), At(0.03561, H), At(0.06529, H)}; }
+Lines HeaderLines(int H) {
+    return {At(0.005935, H), At(0.03561, H), At(0.06529, H)};
+}
 
 // The fixed half, drawn at x0.
-void DrawHalfTemplate(Dc& dc, const ViewPaint& paint, const ViewLayout& l, int x0, int bodymakerType) {
+void DrawHalfTemplate(Dc& dc, const ViewPaint& paint, const ViewLayout& l, int x0,
+                      int bodymakerType) {
     const GraphPalette& c = paint.palette;
     const int W = paint.W(), H = paint.H(), half = W / 2;
     dc.FillRect(Rect{x0, 0, x0 + half, H - 9}, c.background);
     dc.FillRect(Rect{x0, l.stripTop, x0 + half, H}, c.strip);
     dc.SetPen(Pen{PenStyle::Solid, 1, c.frame});
-    for (int y : {At(0.08903, H), l.stripTop, l.stripLine}) Line(dc, Point{x0, y}, Point{x0 + half, y});
+    for (int y : {At(0.08903, H), l.stripTop, l.stripLine})
+        Line(dc, Point{x0, y}, Point{x0 + half, y});
     const RoundPlot& plot = l.plots[kForwardPart];
     DrawDisk(dc, c, x0 + plot.cx, plot.cy, plot.radius, false, paint.highlightUnit);
     const ColumnGraphs graphs = MakeColumnGraphs(x0, l, kForwardPart, ProfileScale{});
@@ -54,8 +58,8 @@ void DrawHalfTemplate(Dc& dc, const ViewPaint& paint, const ViewLayout& l, int x
     DrawOrientationLegend(dc, paint, x0, bodymakerType);
 }
 
-void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r, int side,
-                    int x0) {
+void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const MeasurementRecord& r,
+                    int side, int x0) {
     const int W = paint.W(), H = paint.H();
     const Lines y = HeaderLines(H);
     const Font& f = paint.smallFont;
@@ -66,8 +70,10 @@ void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const M
     };
     const int nameX = after("Bodymaker:");
     const int nameRoom = x0 + At(0.4114, W) - TextWidth(dc, f, "Gauge Posn:") - 4 - nameX;
-    PutText(dc, f, blue, kLeft, nameX, y.y1, Fitted(dc, f, NameText(r, side == 0 && in.notSavedYet, in.fileTitle[s]), nameRoom));
-    PutTextOn(dc, f, blue, paint.palette.positionName, kLeft, x0 + At(0.4163, W), y.y1, FieldText(r.GaugePositionName));
+    PutText(dc, f, blue, kLeft, nameX, y.y1,
+            Fitted(dc, f, NameText(r, side == 0 && in.notSavedYet, in.fileTitle[s]), nameRoom));
+    PutTextOn(dc, f, blue, paint.palette.positionName, kLeft, x0 + At(0.4163, W), y.y1,
+              FieldText(r.GaugePositionName));
     const int dateX = after("Date/time:");
     const int dateRoom = x0 + At(0.4124, W) - TextWidth(dc, f, "Speed (cpm):") - 4 - dateX;
     PutText(dc, f, blue, kLeft, dateX, y.y2,
@@ -76,7 +82,8 @@ void DrawHalfHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const M
     std::snprintf(speed, sizeof speed, "%d", in.viewOption == 0 ? r.StartSpeedCpm : r.SpeedCpm);
     PutText(dc, f, blue, kLeft, x0 + At(0.4173, W), y.y2, speed);
     const int commentsX = after("Comments:");
-    PutText(dc, f, blue, kLeft, commentsX, y.y3, Fitted(dc, f, FieldText(r.Comments), x0 + W / 2 - 6 - commentsX));
+    PutText(dc, f, blue, kLeft, commentsX, y.y3,
+            Fitted(dc, f, FieldText(r.Comments), x0 + W / 2 - 6 - commentsX));
     DrawRunningCondition(dc, paint, x0, r.MakingCans != 0);
     const int titleX = x0 + At(0.3213, W);
     const Color title = paint.palette.frame;
@@ -96,8 +103,8 @@ struct Half {
     int x0 = 0;
 };
 
-void DrawHalfGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Half& h, const ViewLayout& l,
-                    const ProfileScale& scale, GraphState& state, bool rings) {
+void DrawHalfGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Half& h,
+                    const ViewLayout& l, const ProfileScale& scale, GraphState& state, bool rings) {
     const auto part = static_cast<StrokePart>(in.splitPart);
     RoundPlot plot = l.plots[part];
     plot.cx += h.x0;
@@ -106,11 +113,13 @@ void DrawHalfGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const H
     const bool doming = part == kDomingPart;
     const bool measured = r && r->DomingMeasured != 0;
     if (!doming)
-        DrawAlarmDisk(dc, paint, plot, part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
+        DrawAlarmDisk(dc, paint, plot,
+                      part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
     else if (measured)
         DrawAlarmDisk(dc, paint, plot, paint.alarmDomeStation);
     if (!doming)
-        DrawAlarmBands(dc, paint, graphs, part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
+        DrawAlarmBands(dc, paint, graphs,
+                       part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
     else if (measured)
         DrawDomerBands(dc, paint, graphs, *r);
     else if (r)
@@ -126,11 +135,13 @@ void DrawHalfGraphs(Dc& dc, const ViewPaint& paint, const ViewInput& in, const H
     const auto sets = PartStrokes(*r, part, in.viewOption);
     DrawPartStrokes(dc, sets, doming ? nullptr : &plot, graphs);
     if (doming && CrossesShown(*r, in.viewOption, graphs))
-        DrawCrosses(dc, DomeCrosses(*r, in.viewOption), plot, state.DomeScale[static_cast<std::size_t>(h.side)]);
+        DrawCrosses(dc, DomeCrosses(*r, in.viewOption), plot,
+                    state.DomeScale[static_cast<std::size_t>(h.side)]);
 }
 
 // The captions and boxes of the summary of one half for the stroke part shown.
-void DrawHalfSummary(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Half& h, const SummaryFigures& f) {
+void DrawHalfSummary(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Half& h,
+                     const SummaryFigures& f) {
     const int W = paint.W(), H = paint.H(), x0 = h.x0;
     const Color c = paint.palette.value;
     const bool view0 = in.viewOption == 0;
@@ -149,15 +160,18 @@ void DrawHalfSummary(Dc& dc, const ViewPaint& paint, const ViewInput& in, const 
         PutText(dc, paint.smallFont, c, kRight, x0 + At(0.3482, W), At(0.9081, H), "Worst Stroke");
         PutText(dc, paint.smallFont, c, kLeft, x0 + At(view0 ? 0.1328 : 0.1318, W), At(0.9051, H),
                 view0 ? "(First 5 strokes)" : "(Last 5 strokes)");
-        boxes = {kDomeAverageBox, kWorstStrokeBox, in.splitPart == kReturnPart ? kShiftBox : kDriftBox};
+        boxes = {kDomeAverageBox, kWorstStrokeBox,
+                 in.splitPart == kReturnPart ? kShiftBox : kDriftBox};
     }
     if (in.splitPart == kReturnPart) {
-        PutText(dc, paint.labelFont, c, kLeft, rightX, lowerY, "Forward-Return Stroke shift in Alignment");
+        PutText(dc, paint.labelFont, c, kLeft, rightX, lowerY,
+                "Forward-Return Stroke shift in Alignment");
     } else {
         PutText(dc, paint.labelFont, c, kLeft, leftX, lowerY, "Drift in Alignment");
-        PutText(dc, paint.smallFont, c, kLeft,
-                leftX + static_cast<int>(1.06 * TextWidth(dc, paint.labelFont, "Drift in Alignment")),
-                At(0.9748, H) - paint.fh(), "(from first to last 5 strokes)");
+        PutText(
+            dc, paint.smallFont, c, kLeft,
+            leftX + static_cast<int>(1.06 * TextWidth(dc, paint.labelFont, "Drift in Alignment")),
+            At(0.9748, H) - paint.fh(), "(from first to last 5 strokes)");
     }
     std::array<FigurePlace, 5> places = SummaryPlaces(W, H, W / 2);
     for (SummaryBox b : boxes) {
@@ -178,14 +192,16 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
     std::array<Half, 2> halves{};  // left (record 1), right (record 0)
     for (int side = 0; side < 2; ++side) {
         const MeasurementRecord* r = in.records[static_cast<std::size_t>(side)];
-        halves[static_cast<std::size_t>(1 - side)] = Half{r && !r->IsEmpty() ? r : nullptr, side, side == 0 ? W / 2 : 0};
+        halves[static_cast<std::size_t>(1 - side)] =
+            Half{r && !r->IsEmpty() ? r : nullptr, side, side == 0 ? W / 2 : 0};
     }
     const MeasurementRecord* r0 = halves[1].record;
     const MeasurementRecord* r1 = halves[0].record;
     state.BodymakerTypeShown = r0 ? r0->BodymakerType : r1 ? r1->BodymakerType : 0;
 
     ViewLayout l = SplitHalfLayout(W, H);
-    dc.FillRect(Rect{0, 0, paint.area.screenWidth - 3, paint.area.screenHeight - 81}, paint.palette.background);
+    dc.FillRect(Rect{0, 0, paint.area.screenWidth - 3, paint.area.screenHeight - 81},
+                paint.palette.background);
     if (paint.printing) {
         for (const Half& h : halves) DrawHalfTemplate(dc, paint, l, h.x0, state.BodymakerTypeShown);
     } else {
@@ -212,13 +228,15 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
         const auto s = static_cast<std::size_t>(h.side);
         if (h.record->DomingMeasured != 0)
             if (const auto scale = DomeScale(*h.record)) state.DomeScale[s] = *scale;
-        figures[s] = ComputeSummaryFigures(*h.record, in.viewOption, state.DomeScale[s],
-                                           SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
+        figures[s] =
+            ComputeSummaryFigures(*h.record, in.viewOption, state.DomeScale[s],
+                                  SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
         state.WorstStrokeDome[s] = figures[s].worstStrokeDome;
         DrawHalfHeader(dc, paint, in, *h.record, h.side, h.x0);
     }
     if (!r0 && !r1) {
-        for (const Half& h : halves) DrawHalfSummary(dc, paint, in, h, figures[static_cast<std::size_t>(h.side)]);
+        for (const Half& h : halves)
+            DrawHalfSummary(dc, paint, in, h, figures[static_cast<std::size_t>(h.side)]);
         return;
     }
 
@@ -239,14 +257,16 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
             AddStrokes(extent, PartStrokes(r, part, in.viewOption));
             const ColumnGraphs graphs = MakeColumnGraphs(h.x0, l, part, ProfileScale{});
             if (CrossesShown(r, in.viewOption, graphs))
-                scale = FitCrosses(DomeCrosses(r, in.viewOption), state.DomeScale[static_cast<std::size_t>(h.side)], scale);
+                scale = FitCrosses(DomeCrosses(r, in.viewOption),
+                                   state.DomeScale[static_cast<std::size_t>(h.side)], scale);
         } else {
             const auto sets = PartStrokes(r, part, in.viewOption);
             scale = FitStrokes(sets, scale);
             AddStrokes(extent, sets);
         }
     }
-    if (!doming) extent.AddBand(part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
+    if (!doming)
+        extent.AddBand(part == kForwardPart ? paint.alarmForwardStroke : paint.alarmReturnStroke);
     l.plots[part].scale = scale;
     const ProfileScale profile = extent.Scale(minimum);
     for (const Half& h : halves) {

@@ -11,7 +11,7 @@ inline constexpr Color kStrokeRed = Rgb(255, 0, 0);
 inline constexpr Color kStrokeBlue = Rgb(0, 0, 255);
 
 class StrokeCycle {
-public:
+  public:
     StrokeCycle() = default;
     static StrokeCycle Fixed(Color color);
 
@@ -19,7 +19,7 @@ public:
     // The colour of the next stroke; the cycle then advances.
     Color Take();
 
-private:
+  private:
     int next_ = 0;
     bool fixed_ = false;
     Color color_{};

@@ -25,7 +25,8 @@ struct CrossSet {
     StrokeCycle colors;
 };
 
-std::vector<StrokeSet> PartStrokes(const MeasurementRecord& record, StrokePart part, int viewOption);
+std::vector<StrokeSet> PartStrokes(const MeasurementRecord& record, StrokePart part,
+                                   int viewOption);
 std::vector<CrossSet> DomeCrosses(const MeasurementRecord& record, int viewOption);
 
 }  // namespace qv

@@ -22,7 +22,8 @@ std::array<FigurePlace, 5> SummaryPlaces(int W, int H, int shift) {
     return places;
 }
 
-void DrawSummaryFigure(Dc& dc, const ViewPaint& paint, const FigurePlace& place, const SummaryFigure& f) {
+void DrawSummaryFigure(Dc& dc, const ViewPaint& paint, const FigurePlace& place,
+                       const SummaryFigure& f) {
     const GraphPalette& c = paint.palette;
     const bool filled = f.shown && !f.makingCans;
     dc.SetPen(Pen{PenStyle::Solid, 1, c.figureOutline});
@@ -35,7 +36,8 @@ void DrawSummaryFigure(Dc& dc, const ViewPaint& paint, const FigurePlace& place,
         return;
     }
     const Color text = f.over ? c.figureOverText : c.figureOkText;
-    PutText(dc, paint.smallFont, text, kCentre, place.textX, y, MisalignmentText(f.value, paint.metric));
+    PutText(dc, paint.smallFont, text, kCentre, place.textX, y,
+            MisalignmentText(f.value, paint.metric));
     DrawDirectionArrow(dc, text, place.arrowX, y, f.direction[0], f.direction[1]);
 }
 

@@ -22,6 +22,7 @@ struct FigurePlace {
 std::array<FigurePlace, 5> SummaryPlaces(int W, int H, int shift);
 
 // The outline of the box, and its figure when shown.
-void DrawSummaryFigure(Dc& dc, const ViewPaint& paint, const FigurePlace& place, const SummaryFigure& figure);
+void DrawSummaryFigure(Dc& dc, const ViewPaint& paint, const FigurePlace& place,
+                       const SummaryFigure& figure);
 
 }  // namespace qv

@@ -10,7 +10,9 @@ namespace qv {
 
 namespace {
 
-float Length(const Alignment& p) { return std::sqrt(p[0] * p[0] + p[1] * p[1]); }
+float Length(const Alignment& p) {
+    return std::sqrt(p[0] * p[0] + p[1] * p[1]);
+}
 
 SummaryFigure Figure(const Alignment& direction, float value, float limit) {
     return SummaryFigure{true, value > limit, false, value, direction};
@@ -40,7 +42,8 @@ SummaryFigures ComputeSummaryFigures(const MeasurementRecord& r, int viewOption,
                              r.DomeStationMisalignment[static_cast<std::size_t>(pair + 1)]};
         f.box[kDomeAverageBox] = Figure(dome, Length(dome), limits.alarmDomeStation);
         const WorstStroke worst = FindWorstStroke(r, first);
-        f.box[kWorstStrokeBox] = Figure(worst.Difference, domeScale * worst.Magnitude, limits.alarmDomeStation);
+        f.box[kWorstStrokeBox] =
+            Figure(worst.Difference, domeScale * worst.Magnitude, limits.alarmDomeStation);
     }
     if (r.StrokeCount > 0) {
         const ShiftFigures shift = ComputeShift(r, ShiftUsesFirstStrokes(r));

@@ -9,7 +9,14 @@
 
 namespace qv {
 
-enum SummaryBox { kToolpackBox, kDriftBox, kDomeAverageBox, kWorstStrokeBox, kShiftBox, kSummaryBoxes };
+enum SummaryBox {
+    kToolpackBox,
+    kDriftBox,
+    kDomeAverageBox,
+    kWorstStrokeBox,
+    kShiftBox,
+    kSummaryBoxes
+};
 
 struct SummaryFigure {
     bool shown = false;
@@ -29,8 +36,8 @@ struct SummaryFigures {
     float worstStrokeDome = 0.0f;  // always of the last strokes, for the expert system
 };
 
-SummaryFigures ComputeSummaryFigures(const MeasurementRecord& record, int viewOption, float domeScale,
-                                     const SummaryLimits& limits);
+SummaryFigures ComputeSummaryFigures(const MeasurementRecord& record, int viewOption,
+                                     float domeScale, const SummaryLimits& limits);
 
 // "%.1f thou", or "%d µm" of trunc(thou × 25).
 std::string MisalignmentText(float thou, bool metric);

@@ -23,9 +23,12 @@ void DoubleArrow(Dc& dc, Point a, Point b, int head) {
     dc.LineTo(b);
     const bool horizontal = a.y == b.y;
     for (const auto& [tip, dir] : {std::pair{a, 1}, std::pair{b, -1}}) {
-        const Point back = horizontal ? Point{tip.x + dir * head, tip.y} : Point{tip.x, tip.y + dir * head};
-        const Point s1 = horizontal ? Point{back.x, back.y - head / 2 - 1} : Point{back.x - head / 2 - 1, back.y};
-        const Point s2 = horizontal ? Point{back.x, back.y + head / 2 + 1} : Point{back.x + head / 2 + 1, back.y};
+        const Point back =
+            horizontal ? Point{tip.x + dir * head, tip.y} : Point{tip.x, tip.y + dir * head};
+        const Point s1 = horizontal ? Point{back.x, back.y - head / 2 - 1}
+                                    : Point{back.x - head / 2 - 1, back.y};
+        const Point s2 = horizontal ? Point{back.x, back.y + head / 2 + 1}
+                                    : Point{back.x + head / 2 + 1, back.y};
         dc.MoveTo(s1);
         dc.LineTo(tip);
         dc.LineTo(s2);
@@ -38,20 +41,22 @@ void DrawRunningConditionBox(Dc& dc, const ViewPaint& paint, int x0, bool captio
     const int W = paint.W(), H = paint.H();
     Box(dc, paint, Rect{x0 + At(0.0147, W), At(0.1618, H), x0 + At(0.1421, W), At(0.2003, H)});
     if (caption)
-        PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.07836, W), At(0.1395, H),
-                "Running Condition");
+        PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.07836, W),
+                At(0.1395, H), "Running Condition");
 }
 
 void DrawRunningCondition(Dc& dc, const ViewPaint& paint, int x0, bool makingCans) {
-    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x0 + At(0.07836, paint.W()), At(0.1692, paint.H()),
-            makingCans ? "MAKING CANS" : "NO CANS");
+    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x0 + At(0.07836, paint.W()),
+            At(0.1692, paint.H()), makingCans ? "MAKING CANS" : "NO CANS");
 }
 
 void DrawViewOptionBox(Dc& dc, const ViewPaint& paint, int x0) {
     const int W = paint.W(), H = paint.H();
-    PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.07836, W), At(0.2389, H),
-            "View Option Selected");
-    Box(dc, paint, Rect{x0 + At(0.07836 - 0.06367, W), At(0.2612, H), x0 + At(0.07836 + 0.06367, W), At(0.2998, H)});
+    PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.07836, W),
+            At(0.2389, H), "View Option Selected");
+    Box(dc, paint,
+        Rect{x0 + At(0.07836 - 0.06367, W), At(0.2612, H), x0 + At(0.07836 + 0.06367, W),
+             At(0.2998, H)});
 }
 
 void DrawViewOptionLegend(Dc& dc, const ViewPaint& paint, int x0, int viewOption) {
@@ -61,7 +66,8 @@ void DrawViewOptionLegend(Dc& dc, const ViewPaint& paint, int x0, int viewOption
     if (viewOption == 0) {
         // "First" in the five stroke colours, so that the word is also their key.
         static constexpr std::array<const char*, 5> kLetters = {"F", "i", "r", "s", "t"};
-        static constexpr std::array<double, 5> kLetterX = {0.03233, 0.04114, 0.04506, 0.05, 0.05779};
+        static constexpr std::array<double, 5> kLetterX = {0.03233, 0.04114, 0.04506, 0.05,
+                                                           0.05779};
         StrokeCycle colors;
         for (std::size_t i = 0; i < kLetters.size(); ++i)
             PutText(dc, f, colors.Take(), kLeft, x0 + At(kLetterX[i], W), y, kLetters[i]);
@@ -69,7 +75,9 @@ void DrawViewOptionLegend(Dc& dc, const ViewPaint& paint, int x0, int viewOption
     } else if (viewOption == 1) {
         PutText(dc, f, paint.palette.value, kCentre, centre, y, "Last 5 strokes");
     } else {
-        Box(dc, paint, Rect{x0 + At(0.07836 - 0.06367, W), At(0.2612, H), x0 + At(0.07836 + 0.06367, W), At(0.3591, H)});
+        Box(dc, paint,
+            Rect{x0 + At(0.07836 - 0.06367, W), At(0.2612, H), x0 + At(0.07836 + 0.06367, W),
+                 At(0.3591, H)});
         PutText(dc, f, kStrokeRed, kCentre, centre, y, "First 5 strokes");
         PutText(dc, f, paint.palette.frame, kCentre, centre, At(0.2983, H), "and");
         PutText(dc, f, kStrokeBlue, kCentre, centre, At(0.3279, H), "Last 5 strokes");
@@ -82,8 +90,10 @@ void DrawAxisCaptions(Dc& dc, const ViewPaint& paint, int x0, int type) {
     const int x = x0 + At(0.0764, W);
     const Color grey = paint.palette.secondary;
     const Font& small = paint.smallFont;
-    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x, At(0.549, H), type3 ? "Front to Back" : "Vertical");
-    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x, At(0.7033, H), type3 ? "Left to Right" : "Horizontal");
+    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x, At(0.549, H),
+            type3 ? "Front to Back" : "Vertical");
+    PutText(dc, paint.labelFont, paint.palette.frame, kCentre, x, At(0.7033, H),
+            type3 ? "Left to Right" : "Horizontal");
     const char* unit = paint.metric ? "(µm)" : "(thou)";
     PutText(dc, small, grey, kCentre, x, At(0.5772, H), unit);
     PutText(dc, small, grey, kCentre, x, At(0.7315, H), unit);
@@ -115,8 +125,10 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
     const Color grey = paint.palette.secondary;
     const Font& small = paint.smallFont;
     const bool type3 = type == 3;
-    const Rect box = type3 ? Rect{x - At(0.06367, W), y - At(0.05787, H), x + At(0.06367, W), y + At(0.05787, H)}
-                           : Rect{x - At(0.06661, W), y - At(0.04303, H), x + At(0.07052, W), y + At(0.04303, H)};
+    const Rect box =
+        type3
+            ? Rect{x - At(0.06367, W), y - At(0.05787, H), x + At(0.06367, W), y + At(0.05787, H)}
+            : Rect{x - At(0.06661, W), y - At(0.04303, H), x + At(0.07052, W), y + At(0.04303, H)};
     dc.SetPen(Pen{PenStyle::Solid, 1, grey});
     dc.SetBrush(Brush{true});
     dc.Rectangle(box);
@@ -138,7 +150,8 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
         Font side = small;
         int trimmer = x - At(0.0431, W), operator_ = x + At(0.04604, W);
         const auto halfWidth = [&](const char* word) { return TextWidth(dc, side, word) / 2; };
-        if (trimmer - halfWidth("Trimmer") < box.left || operator_ + halfWidth("Operator") > box.right) {
+        if (trimmer - halfWidth("Trimmer") < box.left ||
+            operator_ + halfWidth("Operator") > box.right) {
             // Where the room is short (a small display, wide letters) the
             // side words get a smaller size and stay between the box and the disk.
             const int room = std::min(x - radius - box.left, box.right - x - radius) - 5;
@@ -154,8 +167,8 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
 }
 
 void DrawCrankCaption(Dc& dc, const ViewPaint& paint, int x0) {
-    PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.0813, paint.W()), At(0.8339, paint.H()),
-            "Crank Angle (degrees):");
+    PutText(dc, paint.smallFont, paint.palette.secondary, kCentre, x0 + At(0.0813, paint.W()),
+            At(0.8339, paint.H()), "Crank Angle (degrees):");
 }
 
 }  // namespace qv

@@ -16,9 +16,9 @@ namespace qv {
 struct ViewInput {
     std::array<const MeasurementRecord*, 2> records{nullptr, nullptr};
     int activeSide = 0;
-    int viewOption = 0;   // 0 first 5, 1 last 5, 2 first and last 5 strokes
+    int viewOption = 0;  // 0 first 5, 1 last 5, 2 first and last 5 strokes
     bool splitScreen = false;
-    int splitPart = 0;    // 0 forward, 1 return, 2 doming
+    int splitPart = 0;  // 0 forward, 1 return, 2 doming
     bool nothingLoaded = true;
     bool notSavedYet = false;
     std::array<std::string, 2> fileTitle;

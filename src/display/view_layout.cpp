@@ -2,7 +2,9 @@
 
 namespace qv {
 
-int At(double fraction, int extent) { return static_cast<int>(fraction * extent); }
+int At(double fraction, int extent) {
+    return static_cast<int>(fraction * extent);
+}
 
 namespace {
 

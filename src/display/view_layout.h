@@ -27,11 +27,11 @@ struct GraphColumn {
 // that half (its left edge at 0).
 struct ViewLayout {
     int W = 0, H = 0;
-    std::array<RoundPlot, 3> plots{};       // by StrokePart (one used in a split half)
-    std::array<GraphColumn, 3> columns{};   // by StrokePart
-    GraphRow upper, lower;                  // vertical element above, horizontal below
-    int stripTop = 0;                       // the summary strip
-    int stripLine = 0;                      // the line across it
+    std::array<RoundPlot, 3> plots{};      // by StrokePart (one used in a split half)
+    std::array<GraphColumn, 3> columns{};  // by StrokePart
+    GraphRow upper, lower;                 // vertical element above, horizontal below
+    int stripTop = 0;                      // the summary strip
+    int stripLine = 0;                     // the line across it
 };
 
 ViewLayout PrimaryLayout(int W, int H);

@@ -12,7 +12,8 @@ DrawArea DrawAreaOfSize(int width, int height) {
 }
 
 DrawArea DrawAreaOf(const ScreenGeometry& g, int menuBarHeight, int borderHeight) {
-    return DrawArea{g.ScreenWidth, g.ScreenHeight, g.DrawWidth, g.DrawHeight, menuBarHeight, borderHeight};
+    return DrawArea{g.ScreenWidth, g.ScreenHeight, g.DrawWidth,
+                    g.DrawHeight,  menuBarHeight,  borderHeight};
 }
 
 int LabelFontHeight(int h) {

@@ -1,6 +1,5 @@
 #include "dynamic/dynamic_measure_screen.h"
 
-
 #include "display/draw_helpers.h"
 #include "display/graph_text.h"
 #include "dynamic/acquisition_sources.h"
@@ -51,7 +50,8 @@ void DynamicMeasureScreen::PrepareImages(Dc& dc) {
     for (int i = 0; i < 2; ++i) {
         const int radius = i == 0 ? 10 : 20;
         backgrounds_[i] = dc.CreateImage(extent);
-        TargetPaint paint{extent, plot_, DynamicTargetScale(radius, metric, app_.settings.AlarmForwardStroke),
+        TargetPaint paint{extent, plot_,
+                          DynamicTargetScale(radius, metric, app_.settings.AlarmForwardStroke),
                           layout_.fontHeight - 2, kWindowColor};
         paint.plot.scale = radius;
         DrawDynamicTarget(backgrounds_[i]->Surface(), paint);
@@ -79,7 +79,8 @@ void DynamicMeasureScreen::PaintTexts(Dc& dc) {
     const Font value{"Arial", l.fontHeight, 700};
     auto pair = [&](int x, int y, std::string_view name, const std::string& text) {
         PutText(dc, label, kLabelColor, kLeft, x, y, name);
-        PutText(dc, value, kValueColor, kLeft, x + TextWidth(dc, label, name) + l.valueOffset, y, text);
+        PutText(dc, value, kValueColor, kLeft, x + TextWidth(dc, label, name) + l.valueOffset, y,
+                text);
     };
     pair(l.leftColumn, l.row1, "Set-Up File:", app_.settings.SetupName);
     pair(l.leftColumn, l.row2, "Gauge Position:", positionText_);
@@ -107,7 +108,8 @@ void DynamicMeasureScreen::PaintTexts(Dc& dc) {
 
     const int buttonCentre = (l.stopButton.left + l.stopButton.right) / 2;
     y = l.autoStopY;
-    for (const std::string& line : AutoStopLines(app_.settings.AutoStop, app_.settings.AutoStopSeconds)) {
+    for (const std::string& line :
+         AutoStopLines(app_.settings.AutoStop, app_.settings.AutoStopSeconds)) {
         PutText(dc, label, kLabelColor, kCentre, buttonCentre, y, line);
         y += l.lineHeight;
     }

@@ -26,7 +26,7 @@ inline constexpr const char* kDynamicScreenCaption = "Quorvane -  Dynamic Measur
 inline constexpr const char* kDomingOverrideNote = "  (doming override activated)";
 
 class DynamicMeasureScreen final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 130;
     static constexpr int kArmTriggerCommand = 1008;
 
@@ -73,7 +73,7 @@ public:
     const CaptureState& Capture() const;
     CaptureEnd End() const { return capture_ ? capture_->End() : CaptureEnd::None; }
 
-private:
+  private:
     void PrepareImages(Dc& dc);
     void PaintTexts(Dc& dc);
     void ShowStroke(const AcceptedStroke& accepted);

@@ -26,8 +26,8 @@ void OnDynamicMeasurement(AppState& app) {
     ui.RunModal(screen);
 
     // Whatever was kept, back to the Primary Display with its menus.
-    FillRecord(doc, app.menu, screen.store, screen.Capture(), app.setup, screen.StrokeCount, app.clock,
-               screen.End() == CaptureEnd::Stalled);
+    FillRecord(doc, app.menu, screen.store, screen.Capture(), app.setup, screen.StrokeCount,
+               app.clock, screen.End() == CaptureEnd::Stalled);
 }
 
 }  // namespace qv

@@ -46,7 +46,8 @@ Rect DynamicScreenRect(const Rect& v) {
 
 std::string LowSpeedNote(int fastBodymaker, int hardwareType) {
     if (fastBodymaker != 0) return {};
-    return hardwareType == 1 ? "Low Speed Measurement Option" : "Low Speed (60 - 160 CPM) Measurement Option";
+    return hardwareType == 1 ? "Low Speed Measurement Option"
+                             : "Low Speed (60 - 160 CPM) Measurement Option";
 }
 
 SideLabels SideLabelsFor(int bodymakerType) {
@@ -56,9 +57,12 @@ SideLabels SideLabelsFor(int bodymakerType) {
 
 const std::vector<std::string>& ExplanationLines() {
     static const std::vector<std::string> lines = {
-        "The display shows the alignment of the punch sleeve, relative to the tool-pack centre-line, as it passes",
-        "through the gauge ring on the forward stroke. Each stroke is shown as a different coloured trace. The",
-        "start of each trace is indicated by a dot and is the point where the punch nose enters the gauge ring.",
+        "The display shows the alignment of the punch sleeve, relative to the tool-pack "
+        "centre-line, as it passes",
+        "through the gauge ring on the forward stroke. Each stroke is shown as a different "
+        "coloured trace. The",
+        "start of each trace is indicated by a dot and is the point where the punch nose enters "
+        "the gauge ring.",
     };
     return lines;
 }
@@ -89,8 +93,9 @@ TargetScale DynamicTargetScale(int radiusThou, bool metric, float alarmForwardSt
         if (last) text += metric ? " µm" : " thou";
         s.labels.push_back({static_cast<float>(k), std::move(text), last});
     }
-    s.alarmThou = alarmForwardStroke < static_cast<float>(radiusThou) ? alarmForwardStroke
-                                                                       : static_cast<float>(radiusThou);
+    s.alarmThou = alarmForwardStroke < static_cast<float>(radiusThou)
+                      ? alarmForwardStroke
+                      : static_cast<float>(radiusThou);
     return s;
 }
 

@@ -14,17 +14,17 @@ struct DynamicLayout {
     int width = 0, height = 0;
     int lineHeight = 0;
     int fontHeight = 0;
-    int row1 = 0, row2 = 0;          // y of the two text rows
+    int row1 = 0, row2 = 0;  // y of the two text rows
     int leftColumn = 0, rightColumn = 0;
-    int valueOffset = 0;             // gap between a label and its value
-    int headerLine = 0;              // y of the line under the header
-    int noteY = 0;                   // the low-speed note, centred
-    Rect stopButton;                 // "STOP MEASUREMENT"
-    int autoStopY = 0;               // first auto-stop line, centred under the button
-    Rect target;                     // the area of the two background images and the trace surface
-    int targetRadius = 0;            // pixels, in target coordinates about its centre
-    int explanationY = 0;            // the first of the three lines below the target
-    int sideLabelY = 0;              // "Trimmer" / "Operator"; "Side" one line lower
+    int valueOffset = 0;   // gap between a label and its value
+    int headerLine = 0;    // y of the line under the header
+    int noteY = 0;         // the low-speed note, centred
+    Rect stopButton;       // "STOP MEASUREMENT"
+    int autoStopY = 0;     // first auto-stop line, centred under the button
+    Rect target;           // the area of the two background images and the trace surface
+    int targetRadius = 0;  // pixels, in target coordinates about its centre
+    int explanationY = 0;  // the first of the three lines below the target
+    int sideLabelY = 0;    // "Trimmer" / "Operator"; "Side" one line lower
     int leftSideX = 0, rightSideX = 0;
 };
 

@@ -8,7 +8,8 @@ namespace qv {
 namespace {
 
 int Pixels(const RoundPlot& plot, float thou) {
-    return static_cast<int>(static_cast<float>(plot.radius) * thou / static_cast<float>(plot.scale));
+    return static_cast<int>(static_cast<float>(plot.radius) * thou /
+                            static_cast<float>(plot.scale));
 }
 
 void Circle(Dc& dc, const RoundPlot& plot, int r) {

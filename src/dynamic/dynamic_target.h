@@ -11,8 +11,8 @@
 namespace qv {
 
 struct TargetPaint {
-    Size extent;       // of the image
-    RoundPlot plot;    // centre and radius in the image; scale = the display radius in thou
+    Size extent;     // of the image
+    RoundPlot plot;  // centre and radius in the image; scale = the display radius in thou
     TargetScale scale;
     int fontHeight = 14;
     Color background{255, 255, 255};  // of the image around the disk

@@ -18,7 +18,9 @@ void GaugePositionChoice::Choose(int index) {
 int AskGaugePosition(Ui& ui, const SetupFile& setup) {
     GaugePositionChoice choice(setup);
     if (ui.RunModal(choice) != kIdOk) return -1;
-    return choice.chosen >= 0 && choice.enabled[static_cast<std::size_t>(choice.chosen)] ? choice.chosen : -1;
+    return choice.chosen >= 0 && choice.enabled[static_cast<std::size_t>(choice.chosen)]
+               ? choice.chosen
+               : -1;
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 namespace qv {
 
 class GaugePositionChoice final : public ModalScreen {
-public:
+  public:
     static constexpr int kDialogId = 137;
 
     explicit GaugePositionChoice(const SetupFile& setup);

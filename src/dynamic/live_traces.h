@@ -8,7 +8,7 @@
 namespace qv {
 
 class LiveTraces {
-public:
+  public:
     static constexpr int kClearAfter = 10;
 
     // A trace of n points is about to be drawn: the radius (10 or 20 thou)
@@ -22,7 +22,7 @@ public:
     int DisplayScale() const { return scale_; }
     int Drawn() const { return drawn_; }  // since the last clear
 
-private:
+  private:
     int scale_ = 10;
     int drawn_ = 0;
     StrokeCycle colors_;

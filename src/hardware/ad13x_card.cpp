@@ -32,14 +32,20 @@ void Ad13xCard::WritePort(std::uint16_t offset, std::uint8_t value) {
     }
     if (offset != kDataPort) return;
     switch (index_) {
-        case kControl: WriteControl(value); return;
+        case kControl:
+            WriteControl(value);
+            return;
         case kSampleCounter:
-        case kTriggerCounter: ++counters_[index_]; return;
+        case kTriggerCounter:
+            ++counters_[index_];
+            return;
         case kFifoReset:
             if (state_ == Acquisition::Complete) state_ = Acquisition::Idle;
             fifoNext_ = 0;
             return;
-        default: regs_[index_] = value; return;
+        default:
+            regs_[index_] = value;
+            return;
     }
 }
 
@@ -49,7 +55,8 @@ std::uint8_t Ad13xCard::ReadPort(std::uint16_t offset) {
     if (offset != kDataPort) return index_;
     if (index_ != kControl) return regs_[index_];
     Update();
-    return static_cast<std::uint8_t>((regs_[kControl] & ~kRun) | (state_ == Acquisition::Running ? 0 : kRun));
+    return static_cast<std::uint8_t>((regs_[kControl] & ~kRun) |
+                                     (state_ == Acquisition::Running ? 0 : kRun));
 }
 
 void Ad13xCard::WriteControl(std::uint8_t value) {
@@ -72,9 +79,11 @@ void Ad13xCard::WriteControl(std::uint8_t value) {
 
 void Ad13xCard::Start() {
     using namespace ad13x;
-    const int divider = std::clamp((regs_[kDividerHigh] << 8) | regs_[kDividerLow], kDividerMin, kDividerMax);
+    const int divider =
+        std::clamp((regs_[kDividerHigh] << 8) | regs_[kDividerLow], kDividerMin, kDividerMax);
     // The variant adds 1.75 counts instead of 2: 350 ns instead of 400 ns.
-    periodNs_ = regs_[kControl] & kDividerVariant ? divider * kClockPeriodNs + 350 : (divider + 2) * kClockPeriodNs;
+    periodNs_ = regs_[kControl] & kDividerVariant ? divider * kClockPeriodNs + 350
+                                                  : (divider + 2) * kClockPeriodNs;
     firstChannel_ = regs_[kScanRange] & 0x0F;
     const int last = regs_[kScanRange] >> 4;
     channels_ = last >= firstChannel_ ? last - firstChannel_ + 1 : 1;
@@ -107,7 +116,8 @@ void Ad13xCard::Update() {
         const int value = Word(nextTriggerWord_) & 0x0FFF;
         const int before = previousValue_;
         previousValue_ = value;
-        if (nextTriggerWord_ < pretrigger_ || WordTimeNs(nextTriggerWord_) < triggerArmedNs_) continue;
+        if (nextTriggerWord_ < pretrigger_ || WordTimeNs(nextTriggerWord_) < triggerArmedNs_)
+            continue;
         const bool falling = before >= level_ && value < level_;
         const bool rising = before >= 0 && before < level_ && value >= level_;
         triggered_ = triggerCode_ == 3 || (triggerCode_ == 0 && (falling || rising)) ||

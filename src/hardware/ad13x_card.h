@@ -13,7 +13,7 @@
 namespace qv {
 
 class Ad13xCard {
-public:
+  public:
     // stallAtNs: clock time after which the card takes no more samples.
     Ad13xCard(const BodymakerSimulator& machine, Clock& clock,
               std::int64_t stallAtNs = std::numeric_limits<std::int64_t>::max());
@@ -27,7 +27,7 @@ public:
     std::uint8_t ReadPort(std::uint16_t offset);
     std::uint16_t ReadFifo();
 
-private:
+  private:
     enum class Acquisition { Idle, Running, Complete };
 
     void WriteControl(std::uint8_t value);

@@ -48,7 +48,8 @@ inline constexpr std::uint8_t kFreeRunning = 0x01;
 inline constexpr std::uint8_t kBipolar = 0x02;  // cleared for unipolar input
 inline constexpr std::uint8_t kDifferential = 0x04;
 inline constexpr std::uint8_t kUnipolar = 0x08;
-inline constexpr std::uint8_t kTriggerCodeMask = 0x30;  // 0 either edge, 1 falling, 2 rising, 3 at once
+inline constexpr std::uint8_t kTriggerCodeMask =
+    0x30;  // 0 either edge, 1 falling, 2 rising, 3 at once
 inline constexpr int kTriggerCodeShift = 4;
 inline constexpr std::uint8_t kClear = 0x40;
 inline constexpr std::uint8_t kBlockRead = 0x80;

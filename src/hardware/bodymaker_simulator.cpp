@@ -38,7 +38,9 @@ double Gaussian(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
-double Ramp(double x, double from, double width) { return std::clamp((x - from) / width, 0.0, 1.0); }
+double Ramp(double x, double from, double width) {
+    return std::clamp((x - from) / width, 0.0, 1.0);
+}
 
 // Tags that keep the random streams apart.
 enum Stream : std::uint64_t { kNoise = 1, kScatter = 2, kVibration = 3 };
@@ -82,12 +84,14 @@ GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
     return c;
 }
 
-GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, double minutes, bool moving) const {
+GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, double minutes,
+                                           bool moving) const {
     const double entry = EntryAngle();
     const double half = config_.zoneWidthDeg / 2;
     GaugeContent c;
     c.coverage = Ramp(half - std::abs(phi - 180.0), -kNoseTaperDeg / 2, kNoseTaperDeg);
-    if (phi >= config_.rangeGapFromDeg && phi < config_.rangeGapFromDeg + config_.rangeGapDeg) c.coverage = 0.0;
+    if (phi >= config_.rangeGapFromDeg && phi < config_.rangeGapFromDeg + config_.rangeGapDeg)
+        c.coverage = 0.0;
     if (c.coverage == 0.0) return c;
 
     // The stroke is symmetric about front dead centre: the return stroke at
@@ -117,14 +121,17 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
 
     if (moving) {
         const auto s = static_cast<std::uint64_t>(stroke);
-        c.h += config_.driftH * minutes + config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
-        c.v += config_.driftV * minutes + config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
+        c.h += config_.driftH * minutes +
+               config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
+        c.v += config_.driftV * minutes +
+               config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
         // Band-limited wobble: three harmonics of the stroke with seeded phases.
         static constexpr double kCycles[3] = {5.0, 8.0, 13.0};
         const double rad = phi * std::numbers::pi / 180.0;
         for (int i = 0; i < 3; ++i) {
             const double ph = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + i);
-            const double pv = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + 4 + i);
+            const double pv =
+                2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + 4 + i);
             c.h += config_.vibrationThou / 3.0 * std::sin(kCycles[i] * rad + ph);
             c.v += config_.vibrationThou / 3.0 * std::sin(kCycles[i] * rad + pv);
         }
@@ -134,7 +141,8 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
 
 double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
     if (sensor < 1 || sensor > 4) return 0.0;
-    if (config_.sensorFault.sensor == sensor) return config_.sensorFault.shorted ? 0.0 : kOpenSensorVolts;
+    if (config_.sensorFault.sensor == sensor)
+        return config_.sensorFault.shorted ? 0.0 : kOpenSensorVolts;
 
     const GaugeContent c = Content(tNs);
     // Mechanical gaps follow the places the sensors physically sit at; the
@@ -154,10 +162,12 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
 
     const double open = sensor_model::kMaxVolts;
     const double volts = open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
-    const double noise = config_.noiseVolts == 0.0
-                             ? 0.0
-                             : config_.noiseVolts * Gaussian(config_.seed, kNoise ^ (static_cast<std::uint64_t>(sensor) << 8),
-                                                             static_cast<std::uint64_t>(tNs));
+    const double noise =
+        config_.noiseVolts == 0.0
+            ? 0.0
+            : config_.noiseVolts * Gaussian(config_.seed,
+                                            kNoise ^ (static_cast<std::uint64_t>(sensor) << 8),
+                                            static_cast<std::uint64_t>(tNs));
     return volts + datum + noise;
 }
 

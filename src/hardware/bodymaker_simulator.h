@@ -21,7 +21,7 @@ struct GaugeContent {
 };
 
 class BodymakerSimulator {
-public:
+  public:
     // originNs: the clock time (ns) at which the machine's crank is at 0°
     // (back dead centre) and the run's minutes start.
     BodymakerSimulator(const HardwareConfig& config, std::int64_t originNs);
@@ -41,7 +41,7 @@ public:
     double EntryAngle() const { return 180.0 - config_.zoneWidthDeg / 2; }
     double ExitAngle() const { return 180.0 + config_.zoneWidthDeg / 2; }
 
-private:
+  private:
     GaugeContent ContentAt(double crankDeg, std::int64_t stroke, double minutes, bool moving) const;
 
     HardwareConfig config_;

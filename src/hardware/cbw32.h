@@ -30,7 +30,7 @@ inline constexpr short kCbRunning = 1;
 inline constexpr int kCbBoardNameLength = 64;  // buffer for cbGetBoardName
 
 class UniversalLibrary {
-public:
+  public:
     virtual ~UniversalLibrary() = default;
 
     virtual int cbDeclareRevision(float* revision) = 0;
@@ -41,12 +41,12 @@ public:
     // (the achieved rate is written back). Foreground: returns when done.
     // kCbBackground: returns at once and fills `buffer` while running; with
     // kCbContinuous it wraps at `count` and runs until stopped.
-    virtual int cbAInScan(int board, int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate,
-                          int range, std::uint16_t* buffer, int options) = 0;
+    virtual int cbAInScan(int board, int lowChannel, int highChannel, std::int32_t count,
+                          std::int32_t* rate, int range, std::uint16_t* buffer, int options) = 0;
     // status kCbRunning while a background scan runs; curCount samples taken
     // since it started, curIndex the buffer index of the most recent one (−1 none).
-    virtual int cbGetIOStatus(int board, short* status, std::int32_t* curCount, std::int32_t* curIndex,
-                              int function) = 0;
+    virtual int cbGetIOStatus(int board, short* status, std::int32_t* curCount,
+                              std::int32_t* curIndex, int function) = 0;
     virtual int cbStopIOBackground(int board, int function) = 0;
     virtual int cbToEngUnits(int board, int range, std::uint16_t count, float* volts) = 0;
 };

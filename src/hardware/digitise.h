@@ -14,7 +14,8 @@ inline std::uint16_t PcCardCount(double volts) {
 
 // USB-1608FS: 16-bit offset binary over ±10 V, 32768 = 0 V.
 inline std::uint16_t UsbCount(double volts) {
-    return static_cast<std::uint16_t>(std::clamp(std::lround(volts / 10.0 * 32768.0) + 32768L, 0L, 65535L));
+    return static_cast<std::uint16_t>(
+        std::clamp(std::lround(volts / 10.0 * 32768.0) + 32768L, 0L, 65535L));
 }
 
 }  // namespace qv

@@ -12,7 +12,8 @@ void SetCardText(char (&field)[256], const std::string& text) {
     std::memcpy(field, text.data(), std::min(text.size(), sizeof field - 1));
 }
 
-void EmulatedPcCardKit::InsertCard(int socket, const PCCardInfo& info, std::unique_ptr<Ad13xCard> card) {
+void EmulatedPcCardKit::InsertCard(int socket, const PCCardInfo& info,
+                                   std::unique_ptr<Ad13xCard> card) {
     if (socket < 0 || socket >= kPcCardSockets) return;
     slots_[socket] = {info, std::move(card)};
 }
@@ -29,7 +30,8 @@ int EmulatedPcCardKit::GetPCCardInfo(int socket, PCCardInfo* info) {
     return kPcCardOk;
 }
 
-int EmulatedPcCardKit::GetIOBaseAddress(int socket, int window, std::uint16_t* base, std::uint16_t* length) {
+int EmulatedPcCardKit::GetIOBaseAddress(int socket, int window, std::uint16_t* base,
+                                        std::uint16_t* length) {
     if (!CardAt(socket)) return kPcCardNoCard;
     if (window != 0) return kPcCardBadSocket;
     *base = BaseOfSocket(socket);
@@ -88,7 +90,8 @@ std::uint16_t EmulatedPcCardKit::WordReadIOPort(std::uint16_t port) {
     return offset == ad13x::kFifoPort ? card->ReadFifo() : card->ReadPort(offset);
 }
 
-void EmulatedPcCardKit::BlockWriteIOPort(std::uint16_t port, int width, const void* buffer, int count) {
+void EmulatedPcCardKit::BlockWriteIOPort(std::uint16_t port, int width, const void* buffer,
+                                         int count) {
     const auto* bytes = static_cast<const std::uint8_t*>(buffer);
     for (int i = 0; i < count; ++i) ByteWriteIOPort(port, width == 2 ? bytes[2 * i] : bytes[i]);
 }

@@ -10,12 +10,13 @@
 namespace qv {
 
 class EmulatedPcCardKit final : public PcCardKit {
-public:
+  public:
     // Puts a card with this information record into the socket (0..7).
     void InsertCard(int socket, const PCCardInfo& info, std::unique_ptr<Ad13xCard> card);
 
     int GetPCCardInfo(int socket, PCCardInfo* info) override;
-    int GetIOBaseAddress(int socket, int window, std::uint16_t* base, std::uint16_t* length) override;
+    int GetIOBaseAddress(int socket, int window, std::uint16_t* base,
+                         std::uint16_t* length) override;
     int ResetPCCard(int socket) override;
     int WriteCORvalue(int socket, std::uint8_t value) override;
     int ReadCORvalue(int socket, std::uint8_t* value) override;
@@ -27,9 +28,11 @@ public:
     void BlockReadIOPort(std::uint16_t port, int width, void* buffer, int count) override;
 
     // Each socket's card answers at its own I/O window.
-    static std::uint16_t BaseOfSocket(int socket) { return static_cast<std::uint16_t>(0x300 + 0x20 * socket); }
+    static std::uint16_t BaseOfSocket(int socket) {
+        return static_cast<std::uint16_t>(0x300 + 0x20 * socket);
+    }
 
-private:
+  private:
     struct Slot {
         PCCardInfo info;
         std::unique_ptr<Ad13xCard> card;

@@ -29,10 +29,13 @@ int EmulatedUniversalLibrary::cbGetBoardName(int board, char* name) {
 }
 
 // The board configuration is the hardware file, read at start.
-int EmulatedUniversalLibrary::cbLoadConfig(const char*) { return kCbOk; }
+int EmulatedUniversalLibrary::cbLoadConfig(const char*) {
+    return kCbOk;
+}
 
-int EmulatedUniversalLibrary::cbAInScan(int board, int lowChannel, int highChannel, std::int32_t count,
-                                        std::int32_t* rate, int range, std::uint16_t* buffer, int options) {
+int EmulatedUniversalLibrary::cbAInScan(int board, int lowChannel, int highChannel,
+                                        std::int32_t count, std::int32_t* rate, int range,
+                                        std::uint16_t* buffer, int options) {
     Usb1608fsBoard* b = BoardFor(board);
     if (!b) return kCbBoardNotFound;
     if (range != kCbRangeBip10Volts) return kCbBadRange;
@@ -56,7 +59,8 @@ int EmulatedUniversalLibrary::cbStopIOBackground(int board, int function) {
     return kCbOk;
 }
 
-int EmulatedUniversalLibrary::cbToEngUnits(int board, int range, std::uint16_t count, float* volts) {
+int EmulatedUniversalLibrary::cbToEngUnits(int board, int range, std::uint16_t count,
+                                           float* volts) {
     if (!BoardFor(board)) return kCbBoardNotFound;
     if (range != kCbRangeBip10Volts) return kCbBadRange;
     if (!volts) return kCbBadArgument;

@@ -11,17 +11,18 @@
 namespace qv {
 
 class EmulatedUniversalLibrary final : public UniversalLibrary {
-public:
+  public:
     // No board configured.
     EmulatedUniversalLibrary() = default;
     // The board configured under `boardNumber` with the name `name`.
-    EmulatedUniversalLibrary(int boardNumber, std::string name, std::unique_ptr<Usb1608fsBoard> board);
+    EmulatedUniversalLibrary(int boardNumber, std::string name,
+                             std::unique_ptr<Usb1608fsBoard> board);
 
     int cbDeclareRevision(float* revision) override;
     int cbGetBoardName(int board, char* name) override;
     int cbLoadConfig(const char* path) override;
-    int cbAInScan(int board, int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate, int range,
-                  std::uint16_t* buffer, int options) override;
+    int cbAInScan(int board, int lowChannel, int highChannel, std::int32_t count,
+                  std::int32_t* rate, int range, std::uint16_t* buffer, int options) override;
     int cbGetIOStatus(int board, short* status, std::int32_t* curCount, std::int32_t* curIndex,
                       int function) override;
     int cbStopIOBackground(int board, int function) override;
@@ -29,7 +30,7 @@ public:
 
     float DeclaredRevision() const { return revision_; }
 
-private:
+  private:
     Usb1608fsBoard* BoardFor(int board);
 
     std::optional<int> boardNumber_;

@@ -23,57 +23,130 @@ struct Key {
     const char* name;
     Member member;
     Range range;
-    const char* comment;  // one line; the file shows it above the key
+    const char* comment;            // one line; the file shows it above the key
     const char* section = nullptr;  // a heading written before the key
 };
 
 const std::vector<Key>& Keys() {
     using C = HardwareConfig;
     static const std::vector<Key> keys = {
-        {"usb_board", &C::usbBoard, {0, 99}, "USB-1608FS board number configured, or none", "Devices"},
+        {"usb_board",
+         &C::usbBoard,
+         {0, 99},
+         "USB-1608FS board number configured, or none",
+         "Devices"},
         {"usb_name", &C::usbName, {}, "board name the library reports"},
-        {"pccard_socket", &C::pcCardSocket, {0, 7}, "PC Card socket holding the AD13x card (0-7), or none"},
+        {"pccard_socket",
+         &C::pcCardSocket,
+         {0, 7},
+         "PC Card socket holding the AD13x card (0-7), or none"},
         {"pccard_manufacturer", &C::pcCardManufacturer, {}, "card information: manufacturer text"},
         {"pccard_product", &C::pcCardProduct, {}, "card information: product text"},
         {"pccard_version", &C::pcCardVersion, {}, "card information: version text"},
-        {"pccard_manufacturer_code", &C::pcCardManufacturerCode, {0, 65535}, "card information: manufacturer code"},
+        {"pccard_manufacturer_code",
+         &C::pcCardManufacturerCode,
+         {0, 65535},
+         "card information: manufacturer code"},
         {"pccard_card_code", &C::pcCardCardCode, {0, 65535}, "card information: card code"},
         {"pccard_third_code", &C::pcCardThirdCode, {0, 65535}, "card information: third code"},
-        {"state", &C::state, {}, "running, stopped (barred over) or cradle (calibration cradle)", "Machine"},
+        {"state",
+         &C::state,
+         {},
+         "running, stopped (barred over) or cradle (calibration cradle)",
+         "Machine"},
         {"speed_cpm", &C::speedCpm, {1, 2000}, "strokes per minute"},
-        {"zone_width_deg", &C::zoneWidthDeg, {10, 350}, "crank degrees the sensors are covered, centred on 180"},
-        {"sleeve_end_deg", &C::sleeveEndDeg, {0, 180}, "crank angle where the ram follows the punch sleeve into the gauge; 0: 40 after the zone entry"},
-        {"dome_entry_deg", &C::domeEntryDeg, {0, 180}, "crank angle where the punch enters the dome station"},
-        {"stopped_angle_deg", &C::stoppedAngleDeg, {0, 360}, "crank angle the stopped machine is barred over to"},
+        {"zone_width_deg",
+         &C::zoneWidthDeg,
+         {10, 350},
+         "crank degrees the sensors are covered, centred on 180"},
+        {"sleeve_end_deg",
+         &C::sleeveEndDeg,
+         {0, 180},
+         "crank angle where the ram follows the punch sleeve into the gauge; 0: 40 after the zone "
+         "entry"},
+        {"dome_entry_deg",
+         &C::domeEntryDeg,
+         {0, 180},
+         "crank angle where the punch enters the dome station"},
+        {"stopped_angle_deg",
+         &C::stoppedAngleDeg,
+         {0, 360},
+         "crank angle the stopped machine is barred over to"},
         {"toolpack_h", &C::toolpackH, {-100, 100}, "punch sleeve offset at the gauge, thou"},
         {"toolpack_v", &C::toolpackV, {-100, 100}, ""},
-        {"movement_h", &C::movementH, {-100, 100}, "change of the punch sleeve offset from entry to sleeve end, forward stroke"},
+        {"movement_h",
+         &C::movementH,
+         {-100, 100},
+         "change of the punch sleeve offset from entry to sleeve end, forward stroke"},
         {"movement_v", &C::movementV, {-100, 100}, ""},
-        {"return_shift_h", &C::returnShiftH, {-100, 100}, "punch sleeve offset added on the return stroke"},
+        {"return_shift_h",
+         &C::returnShiftH,
+         {-100, 100},
+         "punch sleeve offset added on the return stroke"},
         {"return_shift_v", &C::returnShiftV, {-100, 100}, ""},
         {"drift_h", &C::driftH, {-100, 100}, "change of the offsets per minute of running"},
         {"drift_v", &C::driftV, {-100, 100}, ""},
         {"ram_h", &C::ramH, {-100, 100}, "ram offset at the gauge, thou"},
         {"ram_v", &C::ramV, {-100, 100}, ""},
-        {"dome_h", &C::domeH, {-100, 100}, "dome-station misalignment the system should report, thou"},
+        {"dome_h",
+         &C::domeH,
+         {-100, 100},
+         "dome-station misalignment the system should report, thou"},
         {"dome_v", &C::domeV, {-100, 100}, ""},
         {"vibration_thou", &C::vibrationThou, {0, 100}, "peak of the wobble within a stroke"},
-        {"scatter_thou", &C::scatterThou, {0, 100}, "standard deviation of the stroke-to-stroke offset"},
-        {"noise_volts", &C::noiseVolts, {0, 1}, "standard deviation of the electrical noise on every sample"},
-        {"range_gap_from_deg", &C::rangeGapFromDeg, {0, 360}, "crank angle where the sensors lose the part inside the zone"},
-        {"range_gap_deg", &C::rangeGapDeg, {0, 360}, "crank degrees the part is out of range from there; 0 none"},
+        {"scatter_thou",
+         &C::scatterThou,
+         {0, 100},
+         "standard deviation of the stroke-to-stroke offset"},
+        {"noise_volts",
+         &C::noiseVolts,
+         {0, 1},
+         "standard deviation of the electrical noise on every sample"},
+        {"range_gap_from_deg",
+         &C::rangeGapFromDeg,
+         {0, 360},
+         "crank angle where the sensors lose the part inside the zone"},
+        {"range_gap_deg",
+         &C::rangeGapDeg,
+         {0, 360},
+         "crank degrees the part is out of range from there; 0 none"},
         {"seed", &C::seed, {}, "seed of every random figure: the same seed gives the same samples"},
-        {"orientation", &C::orientation, {0, 3}, "physical orientation of the ring (as the set-up's gauge orientation)", "Ring and sensors"},
+        {"orientation",
+         &C::orientation,
+         {0, 3},
+         "physical orientation of the ring (as the set-up's gauge orientation)",
+         "Ring and sensors"},
         {"rotated", &C::rotated, {0, 1}, "1 when the ring is turned 180 degrees"},
         {"feeler_thou", &C::feelerThou, {0, 100}, "feeler stock under one wear bar, thou"},
-        {"fixture_h", &C::fixtureH, {-100, 100}, "offset of the calibration cradle's fixture, thou"},
+        {"fixture_h",
+         &C::fixtureH,
+         {-100, 100},
+         "offset of the calibration cradle's fixture, thou"},
         {"fixture_v", &C::fixtureV, {-100, 100}, ""},
-        {"punch_gain", &C::punchGain, {0.01, 1}, "volts per thou of one opposite-sensor difference, punch sleeve"},
-        {"ram_gain", &C::ramGain, {0.01, 1}, "volts per thou of one opposite-sensor difference, ram"},
-        {"datum_h", &C::datumH, {-5, 5}, "electrical zero offset of the horizontal difference, volts"},
-        {"datum_v", &C::datumV, {-5, 5}, "electrical zero offset of the vertical difference, volts"},
-        {"sensor_fault", &C::sensorFault, {}, "none, or s1..s4 followed by _open or _short (e.g. s2_open)"},
-        {"stall_after_s", &C::stallAfterS, {0, 1e6}, "the boards stop delivering this many seconds after start; 0 never"},
+        {"punch_gain",
+         &C::punchGain,
+         {0.01, 1},
+         "volts per thou of one opposite-sensor difference, punch sleeve"},
+        {"ram_gain",
+         &C::ramGain,
+         {0.01, 1},
+         "volts per thou of one opposite-sensor difference, ram"},
+        {"datum_h",
+         &C::datumH,
+         {-5, 5},
+         "electrical zero offset of the horizontal difference, volts"},
+        {"datum_v",
+         &C::datumV,
+         {-5, 5},
+         "electrical zero offset of the vertical difference, volts"},
+        {"sensor_fault",
+         &C::sensorFault,
+         {},
+         "none, or s1..s4 followed by _open or _short (e.g. s2_open)"},
+        {"stall_after_s",
+         &C::stallAfterS,
+         {0, 1e6},
+         "the boards stop delivering this many seconds after start; 0 never"},
     };
     return keys;
 }
@@ -93,9 +166,12 @@ std::string FormatNumber(double v) {
 
 const char* StateName(MachineState s) {
     switch (s) {
-        case MachineState::Stopped: return "stopped";
-        case MachineState::Cradle: return "cradle";
-        default: return "running";
+        case MachineState::Stopped:
+            return "stopped";
+        case MachineState::Cradle:
+            return "cradle";
+        default:
+            return "running";
     }
 }
 
@@ -109,13 +185,20 @@ std::string ValueText(const HardwareConfig& c, const Member& member) {
         [&](auto m) -> std::string {
             const auto& v = c.*m;
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, double>) return FormatNumber(v);
-            else if constexpr (std::is_same_v<T, int>) return std::to_string(v);
-            else if constexpr (std::is_same_v<T, std::optional<int>>) return v ? std::to_string(*v) : "none";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, std::uint64_t>) return std::to_string(v);
-            else if constexpr (std::is_same_v<T, MachineState>) return StateName(v);
-            else return FaultName(v);
+            if constexpr (std::is_same_v<T, double>)
+                return FormatNumber(v);
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<T, std::optional<int>>)
+                return v ? std::to_string(*v) : "none";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, std::uint64_t>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<T, MachineState>)
+                return StateName(v);
+            else
+                return FaultName(v);
         },
         member);
 }
@@ -146,7 +229,8 @@ std::optional<std::string> Assign(HardwareConfig& c, const Key& key, const std::
             using T = std::decay_t<decltype(field)>;
             if constexpr (std::is_same_v<T, double>) {
                 const auto v = ParseDouble(value);
-                if (!v || *v < key.range.min || *v > key.range.max) return "a number from " + RangeText(key.range);
+                if (!v || *v < key.range.min || *v > key.range.max)
+                    return "a number from " + RangeText(key.range);
                 field = *v;
             } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::optional<int>>) {
                 if constexpr (std::is_same_v<T, std::optional<int>>) {
@@ -156,29 +240,37 @@ std::optional<std::string> Assign(HardwareConfig& c, const Key& key, const std::
                     }
                 }
                 const auto v = ParseInteger(value);
-                const std::string expected = std::string("a whole number from ") + RangeText(key.range) +
+                const std::string expected = std::string("a whole number from ") +
+                                             RangeText(key.range) +
                                              (std::is_same_v<T, int> ? "" : " or none");
                 if (!v || *v < key.range.min || *v > key.range.max) return expected;
                 field = static_cast<int>(*v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                if (value.empty() || value.size() > 255) return std::string("a text of 1 to 255 characters");
+                if (value.empty() || value.size() > 255)
+                    return std::string("a text of 1 to 255 characters");
                 field = value;
             } else if constexpr (std::is_same_v<T, std::uint64_t>) {
                 std::uint64_t v = 0;
                 const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-                if (ec != std::errc() || p != value.data() + value.size()) return std::string("a whole number of 0 or more");
+                if (ec != std::errc() || p != value.data() + value.size())
+                    return std::string("a whole number of 0 or more");
                 field = v;
             } else if constexpr (std::is_same_v<T, MachineState>) {
-                if (value == "running") field = MachineState::Running;
-                else if (value == "stopped") field = MachineState::Stopped;
-                else if (value == "cradle") field = MachineState::Cradle;
-                else return std::string("running, stopped or cradle");
+                if (value == "running")
+                    field = MachineState::Running;
+                else if (value == "stopped")
+                    field = MachineState::Stopped;
+                else if (value == "cradle")
+                    field = MachineState::Cradle;
+                else
+                    return std::string("running, stopped or cradle");
             } else {
                 if (value == "none") {
                     field = {};
                     return std::nullopt;
                 }
-                const bool ok = value.size() >= 7 && value[0] == 's' && value[1] >= '1' && value[1] <= '4' &&
+                const bool ok = value.size() >= 7 && value[0] == 's' && value[1] >= '1' &&
+                                value[1] <= '4' &&
                                 (value.substr(2) == "_open" || value.substr(2) == "_short");
                 if (!ok) return std::string("none, or s1..s4 with _open or _short");
                 field = {value[1] - '0', value.substr(2) == "_short"};
@@ -195,7 +287,9 @@ double SleeveEndDeg(const HardwareConfig& config) {
     return 180.0 - config.zoneWidthDeg / 2 + kSleeveAfterEntryDeg;
 }
 
-fs::path HardwareConfigPath(const Paths& paths) { return paths.HardwareFolder() / "hardware.ini"; }
+fs::path HardwareConfigPath(const Paths& paths) {
+    return paths.HardwareFolder() / "hardware.ini";
+}
 
 std::string HardwareConfigText(const HardwareConfig& config) {
     std::ostringstream out;
@@ -233,19 +327,25 @@ std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string&
         for (const auto& k : Keys())
             if (name == k.name) key = &k;
         if (!key) return refuse(lineNo, name.empty() ? "(no key)" : name, "unknown key");
-        if (lineOf.count(name)) return refuse(lineNo, name, "given twice (first on line " + std::to_string(lineOf[name]) + ")");
+        if (lineOf.count(name))
+            return refuse(lineNo, name,
+                          "given twice (first on line " + std::to_string(lineOf[name]) + ")");
         lineOf[name] = lineNo;
-        if (const auto why = Assign(config, *key, value)) return refuse(lineNo, name, "\"" + value + "\" is not " + *why);
+        if (const auto why = Assign(config, *key, value))
+            return refuse(lineNo, name, "\"" + value + "\" is not " + *why);
     }
     // The angles must describe a stroke: entry < sleeve end < dome entry <= 180.
-    const auto lineFor = [&](const char* a, const char* b) { return lineOf.count(a) ? lineOf[a] : lineOf.count(b) ? lineOf[b] : 0; };
+    const auto lineFor = [&](const char* a, const char* b) {
+        return lineOf.count(a) ? lineOf[a] : lineOf.count(b) ? lineOf[b] : 0;
+    };
     const double entry = 180.0 - config.zoneWidthDeg / 2;
     const double sleeveEnd = SleeveEndDeg(config);
     if (sleeveEnd <= entry || sleeveEnd >= 180.0)
         return refuse(lineFor("sleeve_end_deg", "zone_width_deg"), "sleeve_end_deg",
                       "must lie between the zone entry (" + FormatNumber(entry) + ") and 180");
     if (config.domeEntryDeg <= sleeveEnd)
-        return refuse(lineFor("dome_entry_deg", "sleeve_end_deg"), "dome_entry_deg", "must lie after sleeve_end_deg");
+        return refuse(lineFor("dome_entry_deg", "sleeve_end_deg"), "dome_entry_deg",
+                      "must lie after sleeve_end_deg");
     return config;
 }
 
@@ -255,7 +355,8 @@ std::variant<HardwareConfig, std::string> LoadHardwareConfig(const Paths& paths)
     if (!bytes) {
         const std::string text = HardwareConfigText(HardwareConfig{});
         if (const auto made = EnsureFolder(paths.HardwareFolder()); !made) return made.error;
-        const auto written = WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        const auto written = WriteFileAtomic(
+            path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         if (!written) return written.error;
         return HardwareConfig{};
     }

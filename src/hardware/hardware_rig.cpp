@@ -19,9 +19,10 @@ PCCardInfo CardInfoOf(const HardwareConfig& config) {
 HardwareRig::HardwareRig(const HardwareConfig& config, Clock& clock) {
     const std::int64_t originNs = clock.Microseconds() * 1000;
     machine_ = std::make_unique<BodymakerSimulator>(config, originNs);
-    const std::int64_t stallAtNs = config.stallAfterS > 0
-                                       ? originNs + static_cast<std::int64_t>(std::llround(config.stallAfterS * 1e9))
-                                       : std::numeric_limits<std::int64_t>::max();
+    const std::int64_t stallAtNs =
+        config.stallAfterS > 0
+            ? originNs + static_cast<std::int64_t>(std::llround(config.stallAfterS * 1e9))
+            : std::numeric_limits<std::int64_t>::max();
     if (config.pcCardSocket)
         pcCard_.InsertCard(*config.pcCardSocket, CardInfoOf(config),
                            std::make_unique<Ad13xCard>(*machine_, clock, stallAtNs));

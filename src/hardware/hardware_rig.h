@@ -13,7 +13,7 @@
 namespace qv {
 
 class HardwareRig {
-public:
+  public:
     // The machine's crank and run time start now, by `clock`.
     HardwareRig(const HardwareConfig& config, Clock& clock);
 
@@ -21,7 +21,7 @@ public:
     PcCardKit& PcCard() { return pcCard_; }
     UniversalLibrary& Library() { return *library_; }
 
-private:
+  private:
     std::unique_ptr<BodymakerSimulator> machine_;
     EmulatedPcCardKit pcCard_;
     std::unique_ptr<EmulatedUniversalLibrary> library_;

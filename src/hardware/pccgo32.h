@@ -28,13 +28,14 @@ inline constexpr int kPcCardNoCard = 1;
 inline constexpr int kPcCardBadSocket = 2;
 
 class PcCardKit {
-public:
+  public:
     virtual ~PcCardKit() = default;
 
     // kPcCardOk when a card is present in the socket; fills the record.
     virtual int GetPCCardInfo(int socket, PCCardInfo* info) = 0;
     // The I/O window `window` of the socket's card.
-    virtual int GetIOBaseAddress(int socket, int window, std::uint16_t* base, std::uint16_t* length) = 0;
+    virtual int GetIOBaseAddress(int socket, int window, std::uint16_t* base,
+                                 std::uint16_t* length) = 0;
     virtual int ResetPCCard(int socket) = 0;
     // The card's configuration option register.
     virtual int WriteCORvalue(int socket, std::uint8_t value) = 0;

@@ -7,13 +7,15 @@
 
 namespace qv {
 
-Usb1608fsBoard::Usb1608fsBoard(const BodymakerSimulator& machine, Clock& clock, std::int64_t stallAtNs)
+Usb1608fsBoard::Usb1608fsBoard(const BodymakerSimulator& machine, Clock& clock,
+                               std::int64_t stallAtNs)
     : machine_(machine), clock_(clock), stallAtNs_(stallAtNs) {}
 
 int Usb1608fsBoard::Scan(int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate,
                          std::uint16_t* buffer, int options) {
     if (running_) return kCbBusy;
-    if (lowChannel < 0 || highChannel < lowChannel || highChannel > 7 || count <= 0 || !buffer || !rate)
+    if (lowChannel < 0 || highChannel < lowChannel || highChannel > 7 || count <= 0 || !buffer ||
+        !rate)
         return kCbBadArgument;
     const int channels = highChannel - lowChannel + 1;
     if (*rate <= 0 || std::int64_t{*rate} * channels > kMaxAggregateRate) return kCbBadRate;

@@ -12,7 +12,7 @@
 namespace qv {
 
 class Usb1608fsBoard {
-public:
+  public:
     // Samples arrive in packets of this many; a packet holds whole scans of four channels.
     static constexpr int kPacketSamples = 32;
     static constexpr std::int64_t kMaxAggregateRate = 100000;
@@ -21,12 +21,12 @@ public:
                    std::int64_t stallAtNs = std::numeric_limits<std::int64_t>::max());
 
     // Library-level results (kCbOk ...). The rate is scans per second.
-    int Scan(int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate, std::uint16_t* buffer,
-             int options);
+    int Scan(int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate,
+             std::uint16_t* buffer, int options);
     void Status(short* status, std::int32_t* curCount, std::int32_t* curIndex);
     void Stop();
 
-private:
+  private:
     void Deliver();  // writes the samples that have arrived by now into the buffer
     std::uint16_t Sample(std::int64_t n) const;
     std::int64_t NowNs() { return clock_.Microseconds() * 1000; }

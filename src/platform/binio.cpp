@@ -23,7 +23,8 @@ void StoreLittle(Bytes& out, T v) {
         std::conditional_t<sizeof(T) == 2, std::int16_t,
                            std::conditional_t<sizeof(T) == 4, std::int32_t, std::int64_t>>>;
     const U u = std::bit_cast<U>(v);
-    for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
 }
 
 }  // namespace
@@ -92,11 +93,21 @@ void ByteReader::skip(std::size_t n) {
     if (take(n)) pos_ += n;
 }
 
-void ByteWriter::u8(std::uint8_t v) { bytes_.push_back(v); }
-void ByteWriter::i16(std::int16_t v) { StoreLittle(bytes_, v); }
-void ByteWriter::i32(std::int32_t v) { StoreLittle(bytes_, v); }
-void ByteWriter::f32(float v) { StoreLittle(bytes_, v); }
-void ByteWriter::f64(double v) { StoreLittle(bytes_, v); }
+void ByteWriter::u8(std::uint8_t v) {
+    bytes_.push_back(v);
+}
+void ByteWriter::i16(std::int16_t v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::i32(std::int32_t v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::f32(float v) {
+    StoreLittle(bytes_, v);
+}
+void ByteWriter::f64(double v) {
+    StoreLittle(bytes_, v);
+}
 
 void ByteWriter::raw(std::span<const char> src) {
     bytes_.insert(bytes_.end(), src.begin(), src.end());

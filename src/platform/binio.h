@@ -17,7 +17,7 @@ namespace qv {
 using Bytes = std::vector<std::uint8_t>;
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t size() const { return bytes_.size(); }
@@ -37,9 +37,11 @@ public:
     void skip(std::size_t n);
 
     template <std::size_t N>
-    void raw(std::array<char, N>& dst) { raw(std::span<char>(dst)); }
+    void raw(std::array<char, N>& dst) {
+        raw(std::span<char>(dst));
+    }
 
-private:
+  private:
     bool take(std::size_t n);
 
     std::span<const std::uint8_t> bytes_;
@@ -48,7 +50,7 @@ private:
 };
 
 class ByteWriter {
-public:
+  public:
     const Bytes& bytes() const { return bytes_; }
     Bytes take() { return std::move(bytes_); }
 
@@ -63,9 +65,11 @@ public:
     void text(std::string_view text, std::size_t width);
 
     template <std::size_t N>
-    void raw(const std::array<char, N>& src) { raw(std::span<const char>(src)); }
+    void raw(const std::array<char, N>& src) {
+        raw(std::span<const char>(src));
+    }
 
-private:
+  private:
     Bytes bytes_;
 };
 

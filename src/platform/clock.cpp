@@ -47,7 +47,9 @@ void RealClock::Sleep(std::int64_t milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-std::int64_t RealClock::UnixSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t RealClock::UnixSeconds() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 LocalDateTime RealClock::LocalNow() {
     const std::time_t now = std::time(nullptr);

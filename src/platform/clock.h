@@ -9,9 +9,9 @@
 namespace qv {
 
 struct LocalDateTime {
-    int year = 1970;   // e.g. 2026
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
+    int year = 1970;  // e.g. 2026
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -25,7 +25,7 @@ std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern);
 std::int64_t UnixSecondsOfLocal(const LocalDateTime& t);
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Monotonic time since an arbitrary start.
     virtual std::int64_t Microseconds() = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class RealClock final : public Clock {
-public:
+  public:
     std::int64_t Microseconds() override;
     void Sleep(std::int64_t milliseconds) override;
     std::int64_t UnixSeconds() override;
@@ -47,7 +47,7 @@ public:
 // Time moves only when told, plus a small step on every reading, so a loop
 // that polls without sleeping still sees time pass.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(std::int64_t startUnixSeconds = 1'780'000'000,
                           std::int64_t microsPerReading = 100)
         : startUnix_(startUnixSeconds), stepPerReading_(microsPerReading) {}
@@ -66,7 +66,7 @@ public:
     void Advance(std::int64_t micros) { now_ += micros; }
     std::int64_t Now() const { return now_; }
 
-private:
+  private:
     std::int64_t startUnix_;
     std::int64_t stepPerReading_;
     std::int64_t now_ = 0;

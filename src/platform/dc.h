@@ -56,8 +56,8 @@ struct Brush {
 
 struct Font {
     std::string face = "Arial";
-    int height = 16;     // cell height in pixels
-    int weight = 400;    // 400 normal, 700 bold
+    int height = 16;   // cell height in pixels
+    int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
     friend bool operator==(const Font&, const Font&) = default;
@@ -87,14 +87,14 @@ class Dc;
 
 // An off-screen image that can be drawn into and then copied onto a Dc.
 class OffscreenImage {
-public:
+  public:
     virtual ~OffscreenImage() = default;
     virtual Dc& Surface() = 0;
     virtual Size Extent() const = 0;
 };
 
 class Dc {
-public:
+  public:
     virtual ~Dc() = default;
 
     virtual void SetPen(const Pen& pen) = 0;

@@ -55,9 +55,10 @@ fs::path Paths::FromStored(std::string_view stored) const {
         if (StartsWithNoCase(afterDrive, "\\Quorvane") &&
             (afterDrive.size() == 9 || afterDrive[9] == '\\' || afterDrive[9] == '/'))
             return AppendParts(root_, afterDrive.substr(9));
-        return AppendParts(root_ / std::string(1, static_cast<char>(std::toupper(
-                                                      static_cast<unsigned char>(stored[0])))),
-                           afterDrive);
+        return AppendParts(
+            root_ / std::string(
+                        1, static_cast<char>(std::toupper(static_cast<unsigned char>(stored[0])))),
+            afterDrive);
     }
     if (!stored.empty() && stored.front() == '/') return fs::path(std::string(stored));
     return AppendParts(root_, stored);
@@ -80,8 +81,7 @@ std::optional<std::string> CheckTypedName(std::string_view name) {
         return "The name \"" + std::string(name) + "\" cannot be used.";
     for (const char c : name) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127)
-            return "The name cannot contain control characters.";
+        if (u < 32 || u == 127) return "The name cannot contain control characters.";
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
             return "The name \"" + std::string(name) + "\" cannot contain the character " + c +
                    ".\nA name may not contain any of these characters: \\ / : * ? \" < > |";

@@ -14,7 +14,7 @@ namespace qv {
 namespace fs = std::filesystem;
 
 class Paths {
-public:
+  public:
     explicit Paths(fs::path root) : root_(std::move(root)) {}
 
     // ~/Quorvane, from the user's home directory.
@@ -35,7 +35,7 @@ public:
     // root is written as "C:\Quorvane\...", any other path natively.
     std::string ToStored(const fs::path& path) const;
 
-private:
+  private:
     fs::path root_;
 };
 

@@ -5,13 +5,13 @@ namespace qv {
 namespace {
 
 class RecordingImage final : public OffscreenImage {
-public:
+  public:
     explicit RecordingImage(Size size) : size_(size) {}
     Dc& Surface() override { return dc_; }
     Size Extent() const override { return size_; }
     const RecordingDc& Recording() const { return dc_; }
 
-private:
+  private:
     RecordingDc dc_;
     Size size_;
 };
@@ -45,11 +45,13 @@ void RecordingDc::Polygon(std::span<const Point> points) {
 }
 
 void RecordingDc::Rectangle(const Rect& r) {
-    shapes.push_back({ShapeKind::Rectangle, {{r.left, r.top}, {r.right, r.bottom}}, pen_, brush_, {}});
+    shapes.push_back(
+        {ShapeKind::Rectangle, {{r.left, r.top}, {r.right, r.bottom}}, pen_, brush_, {}});
 }
 
 void RecordingDc::Ellipse(const Rect& r) {
-    shapes.push_back({ShapeKind::Ellipse, {{r.left, r.top}, {r.right, r.bottom}}, pen_, brush_, {}});
+    shapes.push_back(
+        {ShapeKind::Ellipse, {{r.left, r.top}, {r.right, r.bottom}}, pen_, brush_, {}});
 }
 
 void RecordingDc::FillRect(const Rect& r, Color color) {
@@ -73,12 +75,18 @@ Size RecordingDc::TextExtent(std::string_view utf8) {
 }
 
 int RecordingDc::DrawText(std::string_view utf8, const Rect& r, unsigned format) {
-    texts.push_back({{r.left, r.top}, std::string(utf8), font_, textColor_, align_, bkMode_,
-                     bkColor_, r, format});
+    texts.push_back({{r.left, r.top},
+                     std::string(utf8),
+                     font_,
+                     textColor_,
+                     align_,
+                     bkMode_,
+                     bkColor_,
+                     r,
+                     format});
     const int width = TextExtent(utf8).cx;
-    const int lines = (format & kFormatWordBreak) && r.Width() > 0
-                          ? (width + r.Width() - 1) / r.Width()
-                          : 1;
+    const int lines =
+        (format & kFormatWordBreak) && r.Width() > 0 ? (width + r.Width() - 1) / r.Width() : 1;
     return (lines < 1 ? 1 : lines) * font_.height;
 }
 
@@ -89,7 +97,9 @@ std::unique_ptr<OffscreenImage> RecordingDc::CreateImage(Size size) {
 void RecordingDc::DrawImage(Point topLeft, OffscreenImage& image) {
     shapes.push_back({ShapeKind::Image,
                       {topLeft, {topLeft.x + image.Extent().cx, topLeft.y + image.Extent().cy}},
-                      pen_, brush_, {}});
+                      pen_,
+                      brush_,
+                      {}});
     // What the image holds counts as drawn here, moved to where it lands, so a
     // test sees the texts and shapes of a prepared image like any others.
     const auto* recorded = dynamic_cast<const RecordingImage*>(&image);

@@ -27,14 +27,15 @@ enum class ShapeKind { Line, Polyline, Polygon, Rectangle, Ellipse, FillRect, Pi
 
 struct RecordedShape {
     ShapeKind kind = ShapeKind::Line;
-    std::vector<Point> points;  // Line: from, to; Rectangle/Ellipse/FillRect: top-left, bottom-right
+    std::vector<Point>
+        points;  // Line: from, to; Rectangle/Ellipse/FillRect: top-left, bottom-right
     Pen pen;
     Brush brush;
     Color fill{};  // FillRect and Pixel colour
 };
 
 class RecordingDc final : public Dc {
-public:
+  public:
     std::vector<RecordedText> texts;
     std::vector<RecordedShape> shapes;
 
@@ -74,7 +75,7 @@ public:
     std::unique_ptr<OffscreenImage> CreateImage(Size size) override;
     void DrawImage(Point topLeft, OffscreenImage& image) override;
 
-private:
+  private:
     Pen pen_;
     Brush brush_;
     Font font_;

@@ -14,7 +14,7 @@
 namespace qv {
 
 class ScriptedUi final : public Ui {
-public:
+  public:
     struct Shown {
         int id = 0;
         std::string caption;

@@ -30,13 +30,13 @@ inline constexpr int kIdCancel = 2;
 // The core builds it and hands it to Ui::RunModal; the Qt side shows the
 // window registered for its DialogId and edits the object.
 class ModalScreen {
-public:
+  public:
     virtual ~ModalScreen() = default;
     virtual int DialogId() const = 0;
 };
 
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
 
     // Shows the box and returns the index of the button chosen.

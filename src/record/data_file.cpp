@@ -18,9 +18,9 @@ void CommonFields(Record& r, Io& io) {
     io.i16(r.RunDurationSec);
     io.i16(r.SpeedCpm);
     io.i16(r.StartSpeedCpm);
-    for (auto* f : {&r.ForwardWindowStart, &r.ForwardWindowEnd, &r.ReturnWindowStart, &r.ReturnWindowEnd,
-                    &r.DomingWindowStart, &r.DomingWindowEnd, &r.BeforeDomerStart, &r.BeforeDomerEnd,
-                    &r.InDomerStart, &r.InDomerEnd})
+    for (auto* f : {&r.ForwardWindowStart, &r.ForwardWindowEnd, &r.ReturnWindowStart,
+                    &r.ReturnWindowEnd, &r.DomingWindowStart, &r.DomingWindowEnd,
+                    &r.BeforeDomerStart, &r.BeforeDomerEnd, &r.InDomerStart, &r.InDomerEnd})
         io.f32(*f);
     auto points = [&io](auto& array) {
         for (auto& p : array) {
@@ -53,7 +53,9 @@ void CommonFields(Record& r, Io& io) {
 struct Writer {
     ByteWriter out;
     template <std::size_t N>
-    void text(const std::array<char, N>& field) { out.raw(field); }
+    void text(const std::array<char, N>& field) {
+        out.raw(field);
+    }
     void byte(std::uint8_t v) { out.u8(v); }
     void i16(std::int16_t v) { out.i16(v); }
     void f32(float v) { out.f32(v); }
@@ -62,7 +64,9 @@ struct Writer {
 struct Reader {
     ByteReader in;
     template <std::size_t N>
-    void text(std::array<char, N>& field) { in.raw(field); }
+    void text(std::array<char, N>& field) {
+        in.raw(field);
+    }
     void byte(std::uint8_t& v) { v = in.u8(); }
     void i16(std::int16_t& v) { v = in.i16(); }
     void f32(float& v) { v = in.f32(); }
@@ -100,7 +104,8 @@ Bytes EncodeDataFile(const MeasurementRecord& r) {
 }
 
 std::optional<MeasurementRecord> DecodeDataFile(std::span<const std::uint8_t> bytes,
-                                                const MeasurementRecord& previous, int siteProfile) {
+                                                const MeasurementRecord& previous,
+                                                int siteProfile) {
     MeasurementRecord r = previous;
     Reader rd{ByteReader(bytes)};
     ByteReader& in = rd.in;

@@ -10,7 +10,7 @@ namespace qv {
 using Alignment = std::array<float, 2>;  // [0] horizontal, [1] vertical, thou
 
 inline constexpr int kStrokesPerBlock = 5;
-inline constexpr int kStrokePoints = 16;   // forward and return stroke
+inline constexpr int kStrokePoints = 16;  // forward and return stroke
 inline constexpr int kDomingPoints = 32;
 inline constexpr int kRecordMarkers = 16;
 inline constexpr std::uint8_t kEmptyRecord = 2;  // GaugePositionIndex of an empty record
@@ -75,7 +75,8 @@ struct MeasurementRecord {
 inline constexpr int kStrokeBlocks = 4;
 
 inline StrokeBlock& BlockOf(MeasurementRecord& r, int index) {
-    StrokeBlock* blocks[kStrokeBlocks] = {&r.FirstBlockA, &r.FirstBlockB, &r.LastBlockA, &r.LastBlockB};
+    StrokeBlock* blocks[kStrokeBlocks] = {&r.FirstBlockA, &r.FirstBlockB, &r.LastBlockA,
+                                          &r.LastBlockB};
     return *blocks[index];
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kCaption = "Quorvane";
 
-std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
 
 // The folder and the title of a data file's path: the path without its last
 // four characters (the extension), split at the last folder separator.
@@ -70,7 +72,9 @@ bool CQuorvDoc::OnNewDocument() {
 
 bool CQuorvDoc::ConfirmUnsavedData() {
     if (!state.DataNotSaved) return true;
-    FixedDialog box{kFileNotSavedDialog, "File Not Saved", {"Warning:\n\nThe data file has not been saved"},
+    FixedDialog box{kFileNotSavedDialog,
+                    "File Not Saved",
+                    {"Warning:\n\nThe data file has not been saved"},
                     {"Continue without saving", "Go back and save"}};
     box.defaultButton = 1;
     box.closeButton = 1;
@@ -92,7 +96,8 @@ bool CQuorvDoc::OnOpenDocument(const std::string& path) {
 
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        TellFailure(ui_, {path + "\nCannot find this file.\nPlease verify that the correct path and file name are given."});
+        TellFailure(ui_, {path + "\nCannot find this file.\nPlease verify that the correct path "
+                                 "and file name are given."});
         return false;
     }
     auto bytes = ReadWholeFile(path);
@@ -113,8 +118,9 @@ bool CQuorvDoc::OnOpenDocument(const std::string& path) {
     SplitPath split = Split(path);
     state.SideFolder[side] = std::move(split.folder);
     state.FileTitle[side] = std::move(split.title);
-    state.AdditionalInfo[side] =
-        records[side].LocationLength != 0 ? DeriveAdditionalInfo(state.FileTitle[side]) : std::string();
+    state.AdditionalInfo[side] = records[side].LocationLength != 0
+                                     ? DeriveAdditionalInfo(state.FileTitle[side])
+                                     : std::string();
     ChooseViewOption();
     return true;
 }
@@ -145,7 +151,8 @@ bool CQuorvDoc::OnSaveDocument(const std::string& path) {
     DataArchive archive{true, {}};
     Serialize(archive);
     if (const FileResult written = WriteFileAtomic(path, archive.bytes); !written) {
-        TellFailure(ui_, {"An unexpected error occurred while writing " + NameOf(path) + ".", written.error});
+        TellFailure(ui_, {"An unexpected error occurred while writing " + NameOf(path) + ".",
+                          written.error});
         return false;
     }
     // The title and the recent-file entry follow the write, so a failed save

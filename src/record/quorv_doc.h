@@ -37,7 +37,7 @@ struct DocumentHooks {
 inline constexpr int kFileNotSavedDialog = 155;
 
 class CQuorvDoc {
-public:
+  public:
     CQuorvDoc(Ui& ui, const Settings& settings) : ui_(ui), settings_(settings) {}
     CQuorvDoc(const CQuorvDoc&) = delete;
     CQuorvDoc& operator=(const CQuorvDoc&) = delete;
@@ -86,7 +86,7 @@ public:
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
-private:
+  private:
     void EmptyBothRecords();
     void ChooseViewOption();
 

@@ -14,7 +14,7 @@ namespace {
 // Forwards to the emulated kit and keeps every register write that reaches
 // the card: register, value, and for a counter load the number of bytes.
 class RecordingKit final : public PcCardKit {
-public:
+  public:
     struct Write {
         int reg;
         int value;
@@ -42,7 +42,9 @@ public:
         inner_.ByteWriteIOPort(port, v);
     }
     std::uint8_t ByteReadIOPort(std::uint16_t port) override { return inner_.ByteReadIOPort(port); }
-    std::uint16_t WordReadIOPort(std::uint16_t port) override { return inner_.WordReadIOPort(port); }
+    std::uint16_t WordReadIOPort(std::uint16_t port) override {
+        return inner_.WordReadIOPort(port);
+    }
     void BlockWriteIOPort(std::uint16_t port, int width, const void* buffer, int count) override {
         writes.push_back({index_, count, true});
         // The emulated kit turns the block into single writes; keep them out of the record.
@@ -63,7 +65,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     PcCardKit& inner_;
     std::uint16_t base_ = 0;
     int index_ = 0;
@@ -85,7 +87,7 @@ struct CardFixture {
 // A card whose every port reads 0: keeps the values written to register 0
 // and every counter load as the block transfer it came in.
 class ZeroReadingKit final : public PcCardKit {
-public:
+  public:
     std::vector<int> controlWrites;
     std::vector<std::pair<int, int>> loads;  // register, bytes
 
@@ -103,16 +105,19 @@ public:
     }
     void ByteWriteIOPort(std::uint16_t port, std::uint8_t v) override {
         if (port == kBase + ad13x::kIndexPort) index_ = v;
-        if (port == kBase + ad13x::kDataPort && index_ == ad13x::kControl) controlWrites.push_back(v);
+        if (port == kBase + ad13x::kDataPort && index_ == ad13x::kControl)
+            controlWrites.push_back(v);
     }
     std::uint8_t ByteReadIOPort(std::uint16_t) override { return 0; }
     std::uint16_t WordReadIOPort(std::uint16_t) override { return 0; }
-    void BlockWriteIOPort(std::uint16_t, int, const void*, int count) override { loads.push_back({index_, count}); }
+    void BlockWriteIOPort(std::uint16_t, int, const void*, int count) override {
+        loads.push_back({index_, count});
+    }
     void BlockReadIOPort(std::uint16_t, int, void*, int) override {}
 
     static constexpr std::uint16_t kBase = 0x300;
 
-private:
+  private:
     int index_ = 0;
 };
 
@@ -127,8 +132,10 @@ TEST(DaqCardTest, EveryBitUpdateIsWrittenAndEveryCounterLoadIsOneTransfer) {
         ZeroReadingKit kit;
         CardSocketMemory memory;
         DaqCard card(kit, clock, 0, ZeroReadingKit::kBase, ad13x::kPortSpan, "AD132", memory);
-        if (r.useMode == 1) card.ConfigureBlockCapture(true, 9.5f);
-        else card.ConfigureContinuous(r.useMode, true);
+        if (r.useMode == 1)
+            card.ConfigureBlockCapture(true, 9.5f);
+        else
+            card.ConfigureContinuous(r.useMode, true);
         // 15 at initialisation, run on and off, bit 3 cleared, gain code 7, divider variant 0:
         // each a read-modify-write of a register reading 0.
         EXPECT_EQ(kit.controlWrites, (std::vector<int>{15, 1, 0, 0, 0x70, 0})) << r.useMode;
@@ -142,7 +149,10 @@ TEST(DaqCardTest, ClockDividerForEachRate) {
         bool fast;
         int high, low;
         double rate;
-    } rows[] = {{1, true, 0, 248, 20000}, {1, false, 2, 111, 8000}, {2, true, 1, 242, 10000}, {3, false, 2, 111, 8000}};
+    } rows[] = {{1, true, 0, 248, 20000},
+                {1, false, 2, 111, 8000},
+                {2, true, 1, 242, 10000},
+                {3, false, 2, 111, 8000}};
     for (const auto& r : rows) {
         CardFixture f;
         DaqCard& card = f.Create(r.useMode, r.fast);
@@ -186,7 +196,8 @@ TEST(DaqCardTest, TriggerLevelCodeFromVolts) {
     const struct {
         float volts;
         int reg7;
-    } rows[] = {{9.5f, 243}, {9.0f, 230}, {5.0f, 128}, {0.0f, 0}, {10.0f, 0}};  // 10 V wraps out of 12 bits
+    } rows[] = {
+        {9.5f, 243}, {9.0f, 230}, {5.0f, 128}, {0.0f, 0}, {10.0f, 0}};  // 10 V wraps out of 12 bits
     for (const auto& r : rows) {
         CardFixture f;
         f.Create(1, true, r.volts);
@@ -219,7 +230,8 @@ TEST(DaqCardTest, TriggeredBlockHoldsTheCrossingAtTriggerPosition) {
         const int level = 243 << 4;
         EXPECT_NE(trigger < level, before < level) << "block " << b;
         // Channel tags run 0, 1, 2, 3 through the block.
-        for (int i = 1; i < kDynamicBlockWords; ++i) ASSERT_EQ(block[i] >> 12, ((block[i - 1] >> 12) + 1) % 4);
+        for (int i = 1; i < kDynamicBlockWords; ++i)
+            ASSERT_EQ(block[i] >> 12, ((block[i - 1] >> 12) + 1) % 4);
     }
 }
 
@@ -247,7 +259,10 @@ TEST(DaqCardTest, DelayCountsChangesOfTheMillisecond) {
     const struct {
         int n;
         std::int64_t minMs, maxMs;
-    } rows[] = {{1, 0, 0}, {49, 0, 0}, {100, 1, 2}, {500, 9, 10}};  // n / 50 changes: just under that many ms
+    } rows[] = {{1, 0, 0},
+                {49, 0, 0},
+                {100, 1, 2},
+                {500, 9, 10}};  // n / 50 changes: just under that many ms
     for (const auto& r : rows) {
         CardFixture f;
         DaqCard& card = f.Create(0);
@@ -283,15 +298,39 @@ TEST(CardSearchTest, FindsTheFirstQualifyingSocketAndIdentifies) {
          {{1, Info(300, kAd132Maker, "DATA ACQUISITION CARD: AD132", "1.04")},
           {2, Info(349, kAd132Maker, "DATA ACQUISITION CARD: XY999", "1.04")},
           {3, Info(349, kAd132Maker, "DATA ACQUISITION CARD: AD132", "1.04")}},
-         3, "AD132", true},
-        {"AD136", {{0, Info(349, kAd136Maker, "DATA ACQUISITION CARD: AD136", "1.04")}}, 0, "AD136", true},
+         3,
+         "AD132",
+         true},
+        {"AD136",
+         {{0, Info(349, kAd136Maker, "DATA ACQUISITION CARD: AD136", "1.04")}},
+         0,
+         "AD136",
+         true},
         {"MF232 accepted, not identified",
-         {{5, Info(349, kAd132Maker, "DATA ACQUISITION CARD:   MF232", "1.04")}}, 5, "MF232", false},
-        {"version 1.05", {{0, Info(349, kAd132Maker, "DATA ACQUISITION CARD: AD132", "1.05")}}, 0, "AD132", false},
+         {{5, Info(349, kAd132Maker, "DATA ACQUISITION CARD:   MF232", "1.04")}},
+         5,
+         "MF232",
+         false},
+        {"version 1.05",
+         {{0, Info(349, kAd132Maker, "DATA ACQUISITION CARD: AD132", "1.05")}},
+         0,
+         "AD132",
+         false},
         {"AD136 text with the AD132 year",
-         {{0, Info(349, kAd132Maker, "DATA ACQUISITION CARD: AD136", "1.04")}}, 0, "AD136", false},
-        {"product without a colon", {{7, Info(349, kAd132Maker, "AD131", "1.04")}}, 7, "AD131", false},
-        {"model none names no card", {{0, Info(349, kAd132Maker, "CARD: none", "1.04")}}, -1, "", false},
+         {{0, Info(349, kAd132Maker, "DATA ACQUISITION CARD: AD136", "1.04")}},
+         0,
+         "AD136",
+         false},
+        {"product without a colon",
+         {{7, Info(349, kAd132Maker, "AD131", "1.04")}},
+         7,
+         "AD131",
+         false},
+        {"model none names no card",
+         {{0, Info(349, kAd132Maker, "CARD: none", "1.04")}},
+         -1,
+         "",
+         false},
         {"no card", {}, -1, "", false},
     };
     for (const auto& r : rows) {

@@ -19,14 +19,18 @@ struct Bench {
     VirtualClock clock;
     ScriptedUi ui;
     AcquisitionState acq;
-    explicit Bench(const HardwareConfig& config) { UseRig(acq, std::make_unique<HardwareRig>(config, clock)); }
+    explicit Bench(const HardwareConfig& config) {
+        UseRig(acq, std::make_unique<HardwareRig>(config, clock));
+    }
 };
 
 // Crank degrees of the first complete covered run among the scans.
-double CoveredDegrees(const std::vector<ScanSample>& scans, RawFormat format, double cpm, double scanRate) {
+double CoveredDegrees(const std::vector<ScanSample>& scans, RawFormat format, double cpm,
+                      double scanRate) {
     const auto thresholds = MakePresenceThresholds(9.5f);
     std::size_t i = 0;
-    while (i < scans.size() && IsCovered(scans[i], format, thresholds)) ++i;  // a run cut at the start
+    while (i < scans.size() && IsCovered(scans[i], format, thresholds))
+        ++i;  // a run cut at the start
     while (i < scans.size() && !IsCovered(scans[i], format, thresholds)) ++i;
     const std::size_t entry = i;
     while (i < scans.size() && IsCovered(scans[i], format, thresholds)) ++i;
@@ -52,7 +56,8 @@ std::vector<ScanSample> CardStroke(Bench& b) {
         card.Arm(100);
         EXPECT_EQ(card.WaitForBlock({}), BlockWait::Complete);
         card.ReadBlock(b.acq.BlockBuffer);
-        if ((b.acq.BlockBuffer[100] & 0x0FFF) < (b.acq.BlockBuffer[96] & 0x0FFF)) return ScansOfBlock(b.acq.BlockBuffer);
+        if ((b.acq.BlockBuffer[100] & 0x0FFF) < (b.acq.BlockBuffer[96] & 0x0FFF))
+            return ScansOfBlock(b.acq.BlockBuffer);
     }
     ADD_FAILURE() << "no entry-triggered block";
     return {};
@@ -69,7 +74,9 @@ TEST(SimulatedAcquisitionTest, CoveredIntervalIsTheZoneWidthOnBothPaths) {
             Bench usb(c), card(c);
             // USB: 5000 scans per second; two strokes of scans.
             const int strokeScans = static_cast<int>(60.0 / cpm * 5000);
-            EXPECT_NEAR(CoveredDegrees(UsbScans(usb, 2 * strokeScans + 10), RawFormat::Usb, cpm, 5000), zone, 1.0)
+            EXPECT_NEAR(
+                CoveredDegrees(UsbScans(usb, 2 * strokeScans + 10), RawFormat::Usb, cpm, 5000),
+                zone, 1.0)
                 << cpm << " cpm, USB";
             EXPECT_NEAR(CoveredDegrees(CardStroke(card), RawFormat::PcCard, cpm, 5000), zone, 1.0)
                 << cpm << " cpm, PC card";

@@ -13,7 +13,9 @@ struct UsbFixture {
     VirtualClock clock;
     ScriptedUi ui;
     AcquisitionState acq;
-    explicit UsbFixture(HardwareConfig config = {}) { UseRig(acq, std::make_unique<HardwareRig>(config, clock)); }
+    explicit UsbFixture(HardwareConfig config = {}) {
+        UseRig(acq, std::make_unique<HardwareRig>(config, clock));
+    }
     const EmulatedUniversalLibrary& Library() const {
         return static_cast<const EmulatedUniversalLibrary&>(*acq.library);
     }
@@ -23,7 +25,8 @@ TEST(UsbAcquisitionTest, NewestScanRule) {
     const struct {
         std::int32_t curIndex;
         int scan;
-    } rows[] = {{-1, 15868}, {0, 15868}, {1, 15868}, {2, 0}, {3, 0}, {5, 4}, {7, 4}, {31, 28}, {15871, 15868}};
+    } rows[] = {{-1, 15868}, {0, 15868}, {1, 15868}, {2, 0},        {3, 0},
+                {5, 4},      {7, 4},     {31, 28},   {15871, 15868}};
     for (const auto& r : rows) EXPECT_EQ(NewestScanIndex(r.curIndex), r.scan) << r.curIndex;
 }
 
@@ -40,7 +43,8 @@ TEST(UsbAcquisitionTest, CheckShowsTheErrorScreenForAnUnconfiguredBoard) {
     EXPECT_EQ(f.ui.shown[0].id, kConfigMismatchDialogId);
     EXPECT_EQ(f.ui.shown[0].caption, "Error");
     EXPECT_EQ(f.ui.shown[0].texts, ConfigMismatchDialog().texts);
-    EXPECT_EQ(f.ui.shown[0].texts[0], "The CB.CFG config file does not match the USB harware device.");
+    EXPECT_EQ(f.ui.shown[0].texts[0],
+              "The CB.CFG config file does not match the USB harware device.");
 }
 
 TEST(UsbAcquisitionTest, CheckDeclaresTheRevisionAndRunsTheTestScan) {
@@ -84,7 +88,8 @@ TEST(UsbAcquisitionTest, BoardThatNeverDeliversIsReportedNotDetected) {
     EXPECT_EQ(PollUsb(f.acq, 0).status, kCbIdle);
 
     int pumps = 0;
-    EXPECT_EQ(StartDynamicScan(f.acq, f.clock, f.ui, 0, true, [&] { return ++pumps == 5; }), UsbStart::Stopped);
+    EXPECT_EQ(StartDynamicScan(f.acq, f.clock, f.ui, 0, true, [&] { return ++pumps == 5; }),
+              UsbStart::Stopped);
 }
 
 }  // namespace

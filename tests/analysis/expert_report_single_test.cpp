@@ -15,11 +15,14 @@ DrawnReport Report(const MeasurementRecord& r, float worst = 0, ReportPaint pain
     return d;
 }
 
-const std::string kCaution = "CAUTION:  This report has been compiled using the data from only one gauge position.";
-const Lines kImportant = {"IMPORTANT: toolpack alignment should only be attempted if RAM tracking is good,",
-                          "otherwise squareness will be affected and the wall thickness range may get worse."};
-const Lines kReAlign = {"To re-align, attach a dial gauge indicator to the domer and use the adjustment screws to",
-                        "move it as indicated on the 'Adjustments' page."};
+const std::string kCaution =
+    "CAUTION:  This report has been compiled using the data from only one gauge position.";
+const Lines kImportant = {
+    "IMPORTANT: toolpack alignment should only be attempted if RAM tracking is good,",
+    "otherwise squareness will be affected and the wall thickness range may get worse."};
+const Lines kReAlign = {
+    "To re-align, attach a dial gauge indicator to the domer and use the adjustment screws to",
+    "move it as indicated on the 'Adjustments' page."};
 const Lines kDomeFaults = {
     "Before re-aligning the dome station, the faults listed above should be corrected first and",
     "the alignment measured again. However, as an interim measure, it can be re-aligned as",
@@ -40,7 +43,8 @@ MeasurementRecord Drifting(Alignment change) {
 
 TEST(ExpertReportSingle, SoundRunIsGoodThroughout) {
     const DrawnReport d = Report(SoundRun());
-    EXPECT_EQ(d.Body(), (Lines{kCaution, "Toolpack alignment at REDRAW is GOOD.", "Dome station alignment is GOOD."}));
+    EXPECT_EQ(d.Body(), (Lines{kCaution, "Toolpack alignment at REDRAW is GOOD.",
+                               "Dome station alignment is GOOD."}));
     EXPECT_EQ(d.outcome.Mode, 0);
     EXPECT_TRUE(d.outcome.ToolpackGood);
     EXPECT_TRUE(d.outcome.DomeGood);
@@ -67,7 +71,9 @@ TEST(ExpertReportSingle, DriftGradesAreStrict) {
         {3.0f, "The drift in alignment is MODERATE.", false},
         {3.001f, "The drift in alignment is SEVERE.", true},
         {4.5f, "The drift in alignment is SEVERE.", true},
-        {4.501f, "The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected.", true},
+        {4.501f,
+         "The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected.",
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
@@ -81,14 +87,18 @@ TEST(ExpertReportSingle, DriftGradesAreStrict) {
 }
 
 TEST(ExpertReportSingle, DriftCausesAndLidNote) {
-    const Lines bt0 = {"Usually drift is a result of the generation of uneven temperature around the ram making",
-                       "it bend. Possible causes: ram is not held centrally in the bushing resulting in uneven",
-                       "heat transfer (e.g. blocked lee jet or worn bushing), worn or misfitted seal-pack, uneven or",
-                       "not enough coolant flow to the seal-pack, high temperature difference between the bushing"};
+    const Lines bt0 = {
+        "Usually drift is a result of the generation of uneven temperature around the ram making",
+        "it bend. Possible causes: ram is not held centrally in the bushing resulting in uneven",
+        "heat transfer (e.g. blocked lee jet or worn bushing), worn or misfitted seal-pack, uneven "
+        "or",
+        "not enough coolant flow to the seal-pack, high temperature difference between the "
+        "bushing"};
     const Lines ragsdale = {
         "Drift can be caused by the generation of uneven temperature around the ram causing it to",
         "bend. Possible causes: the ram rubbing on the bushing and being heated by friction."};
-    const std::string lid = "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly).";
+    const std::string lid =
+        "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly).";
     struct Row {
         const char* name;
         int type, wearBars;
@@ -97,21 +107,51 @@ TEST(ExpertReportSingle, DriftCausesAndLidNote) {
         Lines after;  // the lines after the grade paragraph
     };
     const Row rows[] = {
-        {"sideways, grave", 0, 0, {3.5f, 0}, 298,
-         Join({bt0, {"oil and coolant, or in extreme cases a serious fault forcing the ram to rub on the bushing."}})},
+        {"sideways, grave",
+         0,
+         0,
+         {3.5f, 0},
+         298,
+         Join({bt0,
+               {"oil and coolant, or in extreme cases a serious fault forcing the ram to rub on "
+                "the bushing."}})},
         {"sideways, moderate", 0, 0, {2.5f, 0}, 298, Join({bt0, {"oil and the coolant."}})},
-        {"upwards, speed rose", 0, 0, {0, 2.5f}, 200,
+        {"upwards, speed rose",
+         0,
+         0,
+         {0, 2.5f},
+         200,
          Join({bt0,
-               {"oil and the coolant. Alternatively, the drift could be a result of the speed increasing during",
-                "the measurement. Possible cause: the support provided by the hydrostatic bushing drops",
-                "off at high speeds. Repeat the measurement at a fixed bodymaker speed to confirm.", lid}})},
-        {"upwards, grave", 0, 0, {0, 3.5f}, 298,
+               {"oil and the coolant. Alternatively, the drift could be a result of the speed "
+                "increasing during",
+                "the measurement. Possible cause: the support provided by the hydrostatic bushing "
+                "drops",
+                "off at high speeds. Repeat the measurement at a fixed bodymaker speed to confirm.",
+                lid}})},
+        {"upwards, grave",
+         0,
+         0,
+         {0, 3.5f},
+         298,
          Join({bt0,
-               {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too small), or in",
+               {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too "
+                "small), or in",
                 "extreme cases a serious fault forcing the ram to rub on the bushing.", lid}})},
-        {"upwards", 0, 0, {0, 2.5f}, 298,
-         Join({bt0, {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too small).", lid}})},
-        {"Ragsdale, wear-bars 1 inside the window", 1, 1, {-0.5f, 2.5f}, 298, Join({ragsdale, {lid}})},
+        {"upwards",
+         0,
+         0,
+         {0, 2.5f},
+         298,
+         Join({bt0,
+               {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too "
+                "small).",
+                lid}})},
+        {"Ragsdale, wear-bars 1 inside the window",
+         1,
+         1,
+         {-0.5f, 2.5f},
+         298,
+         Join({ragsdale, {lid}})},
         {"Ragsdale, wear-bars 1 outside", 1, 1, {2.5f, 0.5f}, 298, ragsdale},
         {"wear-bars 2 just outside", 2, 2, {-2.4f, 1.0f}, 298, ragsdale},
         {"vertical bodymaker, any angle", 3, 0, {2.5f, 0}, 298, Join({ragsdale, {lid}})},
@@ -128,8 +168,10 @@ TEST(ExpertReportSingle, DriftCausesAndLidNote) {
 }
 
 TEST(ExpertReportSingle, DriveMechanism) {
-    const std::string spread = "The stroke to stroke variation in the measurements indicates that there is a problem";
-    const std::string shift = "The difference between the forward and return strokes indicates that there is a problem";
+    const std::string spread =
+        "The stroke to stroke variation in the measurements indicates that there is a problem";
+    const std::string shift =
+        "The difference between the forward and return strokes indicates that there is a problem";
     struct Row {
         int type;
         float spread, shift;
@@ -138,13 +180,25 @@ TEST(ExpertReportSingle, DriveMechanism) {
     // zone factor 0: spread over 0.3333; shift over |return range| (√2) + 1.333
     const Row rows[] = {
         {0, 0.3333f, 0, {}},
-        {0, 0.3334f, 0,
-         {spread, "with the drive mechanism. Possible causes: lee jets blocked, clearance or lubrication",
+        {0,
+         0.3334f,
+         0,
+         {spread,
+          "with the drive mechanism. Possible causes: lee jets blocked, clearance or lubrication",
           "fault with the bushing, something is loose."}},
-        {1, 0.3334f, 2.8f,
-         {spread, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose."}},
+        {1,
+         0.3334f,
+         2.8f,
+         {spread,
+          "with the drive mechanism. Possible causes: worn bearings or bushing, something is "
+          "loose."}},
         {1, 0, 2.74f, {}},
-        {1, 0, 2.75f, {shift, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose."}},
+        {1,
+         0,
+         2.75f,
+         {shift,
+          "with the drive mechanism. Possible causes: worn bearings or bushing, something is "
+          "loose."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.spread + row.shift);
@@ -165,22 +219,32 @@ TEST(ExpertReportSingle, DriveMechanism) {
 }
 
 TEST(ExpertReportSingle, RamVibrationByBodymakerAndWindow) {
-    const std::string vibration = "There is a lot of ram vibration as the punch passes forward through the toolpack.";
-    const std::string scratch = "(Note, a scratched or magnetised punch can cause measurement error).";
+    const std::string vibration =
+        "There is a lot of ram vibration as the punch passes forward through the toolpack.";
+    const std::string scratch =
+        "(Note, a scratched or magnetised punch can cause measurement error).";
     struct Row {
         int type;
         float windowEnd;
         Lines causes;
     };
     const Row rows[] = {
-        {1, 150, {"Possible causes: worn bearings or bushing, something is loose, the punch is being",
-                  "deflected (e.g. by the stripper)."}},
-        {1, 120, {"Possible causes: worn bearings or bushing, something is loose, the punch is being",
-                  "deflected (e.g. by a die)."}},
-        {0, 121, {"Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
-                  "something is loose, the punch is being deflected (e.g. by the stripper)."}},
-        {0, 120, {"Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
-                  "something is loose, the punch is being deflected (e.g. by a die)."}},
+        {1,
+         150,
+         {"Possible causes: worn bearings or bushing, something is loose, the punch is being",
+          "deflected (e.g. by the stripper)."}},
+        {1,
+         120,
+         {"Possible causes: worn bearings or bushing, something is loose, the punch is being",
+          "deflected (e.g. by a die)."}},
+        {0,
+         121,
+         {"Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
+          "something is loose, the punch is being deflected (e.g. by the stripper)."}},
+        {0,
+         120,
+         {"Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
+          "something is loose, the punch is being deflected (e.g. by a die)."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.windowEnd);
@@ -201,7 +265,8 @@ TEST(ExpertReportSingle, RamVibrationByBodymakerAndWindow) {
 }
 
 TEST(ExpertReportSingle, PunchMovementByDirection) {
-    const std::string scratch = "(Note, a scratched or magnetised punch can cause measurement error).";
+    const std::string scratch =
+        "(Note, a scratched or magnetised punch can cause measurement error).";
     struct Row {
         int type;
         Alignment change;  // first point minus last point
@@ -210,12 +275,17 @@ TEST(ExpertReportSingle, PunchMovementByDirection) {
     const Row rows[] = {
         {3, {0, 3}, {"The punch alignment moves as it passes forward through the toolpack."}},
         {1, {0, 3}, {"The punch rises up as it passes forward through the toolpack."}},
-        {1, {0, -3},
+        {1,
+         {0, -3},
          {"The punch drops down as it passes forward through the toolpack, and by more than is",
           "normally expected from natural 'ram droop'."}},
         {1, {3, 0}, {"The punch moves to the side as it passes forward through the toolpack."}},
-        {1, {2, 2}, {"The punch rises up and moves to the side as it passes forward through the toolpack."}},
-        {1, {2, -2}, {"The punch drops down and moves to the side as it passes forward through the toolpack."}},
+        {1,
+         {2, 2},
+         {"The punch rises up and moves to the side as it passes forward through the toolpack."}},
+        {1,
+         {2, -2},
+         {"The punch drops down and moves to the side as it passes forward through the toolpack."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.movement[0]);
@@ -223,8 +293,10 @@ TEST(ExpertReportSingle, PunchMovementByDirection) {
         r.BodymakerType = static_cast<std::int16_t>(row.type);
         SetForwardLine(r, row.change, {0, 0});
         const DrawnReport d = Report(r);
-        const Lines stripper = {"Possible causes: ram tracking, punch is being deflected (e.g. by the stripper), bent ram",
-                                scratch};
+        const Lines stripper = {
+            "Possible causes: ram tracking, punch is being deflected (e.g. by the stripper), bent "
+            "ram",
+            scratch};
         EXPECT_EQ(d.Paragraph(row.movement[0]), Join({row.movement, stripper}));
         EXPECT_TRUE(d.outcome.PunchMoves);
         EXPECT_TRUE(d.outcome.DeflectionNote);
@@ -235,15 +307,20 @@ TEST(ExpertReportSingle, PunchMovementByDirection) {
     die.BodymakerType = 2;
     die.ForwardWindowEnd = 118;
     SetForwardLine(die, {0, 3}, {0, 0});
-    EXPECT_EQ(Report(die).Paragraph("The punch rises up as it passes forward through the toolpack."),
-              (Lines{"The punch rises up as it passes forward through the toolpack.",
-                     "Possible causes: ram tracking, punch is being deflected (e.g. by a die), a bent ram.", scratch}));
+    EXPECT_EQ(
+        Report(die).Paragraph("The punch rises up as it passes forward through the toolpack."),
+        (Lines{
+            "The punch rises up as it passes forward through the toolpack.",
+            "Possible causes: ram tracking, punch is being deflected (e.g. by a die), a bent ram.",
+            scratch}));
     MeasurementRecord cmb = SoundRun();
     SetForwardLine(cmb, {0, 3}, {0, 0});
-    EXPECT_EQ(Report(cmb).Paragraph("The punch rises up as it passes forward through the toolpack."),
-              (Lines{"The punch rises up as it passes forward through the toolpack.",
-                     "Possible causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide), the",
-                     "punch is being deflected (e.g. by the stripper), a bent ram.", scratch}));
+    EXPECT_EQ(
+        Report(cmb).Paragraph("The punch rises up as it passes forward through the toolpack."),
+        (Lines{
+            "The punch rises up as it passes forward through the toolpack.",
+            "Possible causes: ram tracking problem (lee jets, bushing, seal-pack, yoke slide), the",
+            "punch is being deflected (e.g. by the stripper), a bent ram.", scratch}));
     // A change of 2 thou is not a movement.
     MeasurementRecord small = SoundRun();
     SetForwardLine(small, {0, 1.9f}, {0, 0});
@@ -270,9 +347,11 @@ TEST(ExpertReportSingle, ToolpackGradeBoundaries) {
         SetForwardMeans(r, {0, row.offset}, {0, row.offset});
         const DrawnReport d = Report(r);
         const bool good = row.offset < 2;
-        EXPECT_EQ(d.Paragraph(row.paragraph), good ? Lines{row.paragraph} : Join({{row.paragraph}, kImportant}));
+        EXPECT_EQ(d.Paragraph(row.paragraph),
+                  good ? Lines{row.paragraph} : Join({{row.paragraph}, kImportant}));
         EXPECT_EQ(d.outcome.ToolpackGood, good);
-        EXPECT_EQ(d.typeShown, good ? -1 : 2);  // the graded record's type where the verdict is not GOOD
+        EXPECT_EQ(d.typeShown,
+                  good ? -1 : 2);  // the graded record's type where the verdict is not GOOD
         EXPECT_FLOAT_EQ(d.outcome.ToolpackAdjust[1], row.offset);
     }
 }
@@ -281,8 +360,9 @@ TEST(ExpertReportSingle, ToolpackAdviceFollowsTheFaults) {
     const std::string deflection[] = {
         "(NOTE: the true misalignment will not have been measured if a die or the stripper is",
         "deflecting the punch. Remove the dies or stripper and repeat the measurement.)"};
-    const Lines faultsFirst = {"Before re-aligning the toolpack, the faults listed above and any RAM tracking faults",
-                               "should be corrected first and the alignment measured once again."};
+    const Lines faultsFirst = {
+        "Before re-aligning the toolpack, the faults listed above and any RAM tracking faults",
+        "should be corrected first and the alignment measured once again."};
     // a moderate drift upwards: one fault, the tool-pack SEVERE
     MeasurementRecord drift = SoundRun();
     SetForwardMeans(drift, {0, 3}, {0, 5.5f});
@@ -293,7 +373,9 @@ TEST(ExpertReportSingle, ToolpackAdviceFollowsTheFaults) {
     MeasurementRecord moving = drift;
     SetForwardLine(moving, {4, 0}, {0, 0});
     EXPECT_EQ(Report(moving).Paragraph("Misalignment to toolpack is SEVERE."),
-              Join({{"Misalignment to toolpack is SEVERE.", deflection[0], deflection[1]}, faultsFirst, kImportant}));
+              Join({{"Misalignment to toolpack is SEVERE.", deflection[0], deflection[1]},
+                    faultsFirst,
+                    kImportant}));
 
     // and a stroke-to-stroke variation: three faults and no advice at all
     MeasurementRecord three = moving;
@@ -301,31 +383,42 @@ TEST(ExpertReportSingle, ToolpackAdviceFollowsTheFaults) {
     const DrawnReport d = Report(three);
     EXPECT_EQ(d.outcome.FaultCount, 3);
     EXPECT_FALSE(d.outcome.DriftGrave);
-    EXPECT_EQ(d.Paragraph("Misalignment to toolpack is SEVERE."), Lines{"Misalignment to toolpack is SEVERE."});
+    EXPECT_EQ(d.Paragraph("Misalignment to toolpack is SEVERE."),
+              Lines{"Misalignment to toolpack is SEVERE."});
 
     // a grave drift: its own line whatever the faults
     MeasurementRecord grave = SoundRun();
     SetForwardMeans(grave, {0, 3}, {0, 7});
-    EXPECT_EQ(Report(grave).Paragraph("Misalignment to toolpack is EXTREME, which may result in severe tooling wear."),
-              (Lines{"Misalignment to toolpack is EXTREME, which may result in severe tooling wear.",
-                     "A major cause of this is the bad drift in alignment, which toolpack alignment will not fix."}));
+    EXPECT_EQ(
+        Report(grave).Paragraph(
+            "Misalignment to toolpack is EXTREME, which may result in severe tooling wear."),
+        (Lines{"Misalignment to toolpack is EXTREME, which may result in severe tooling wear.",
+               "A major cause of this is the bad drift in alignment, which toolpack alignment will "
+               "not fix."}));
 }
 
 TEST(ExpertReportSingle, ValidityAndMakingCans) {
     MeasurementRecord short18 = SoundRun();
     short18.StrokeCount = 18;
     const DrawnReport s = Report(short18);
-    EXPECT_EQ(s.Body(), (Lines{kCaution, "Insufficient number of strokes measured. A run of at least 10 strokes is required."}));
+    EXPECT_EQ(
+        s.Body(),
+        (Lines{
+            kCaution,
+            "Insufficient number of strokes measured. A run of at least 10 strokes is required."}));
     EXPECT_EQ(s.outcome.Mode, -1);
 
     MeasurementRecord cans = SoundRun();
     cans.MakingCans = 1;
     SetForwardMeans(cans, {0, 0}, {0, 9});  // drift and tool-pack are not graded while making cans
     const DrawnReport c = Report(cans);
-    EXPECT_EQ(c.Body(),
-              (Lines{kCaution, "This measurement was made whilst making cans. No reliable conclusions can therefore",
-                     "be made about toolpack alignment. Only conclusions regarding dome station alignment",
-                     "can be made. ", "Dome station alignment is GOOD."}));
+    EXPECT_EQ(
+        c.Body(),
+        (Lines{
+            kCaution,
+            "This measurement was made whilst making cans. No reliable conclusions can therefore",
+            "be made about toolpack alignment. Only conclusions regarding dome station alignment",
+            "can be made. ", "Dome station alignment is GOOD."}));
     EXPECT_EQ(c.outcome.Mode, 0);
     EXPECT_EQ(c.outcome.FaultCount, 0);
     EXPECT_FALSE(c.outcome.ToolpackGood);
@@ -336,7 +429,8 @@ TEST(ExpertReportSingle, DomeGradeBoundariesAndAdvice) {
         Alignment first, last;
         Lines expected;
     };
-    const std::string extreme = "Dome station misalignment is EXTREME. High chance of split domes and tooling damage.";
+    const std::string extreme =
+        "Dome station misalignment is EXTREME. High chance of split domes and tooling damage.";
     const Row rows[] = {
         {{0, 12}, {0, 12}, Join({{extreme}, kReAlign})},
         {{0, 11.99f}, {0, 11.99f}, Join({{"Dome station misalignment is SEVERE."}, kReAlign})},
@@ -345,12 +439,16 @@ TEST(ExpertReportSingle, DomeGradeBoundariesAndAdvice) {
         {{0, 4}, {0, 4}, Join({{"Dome station misalignment is MODERATE."}, kReAlign})},
         {{0, 3.99f}, {0, 3.99f}, {"Dome station alignment is GOOD."}},
         // first and last strokes apart: the weighted adjustment (1.36 thou) is too small to help
-        {{0, -4}, {0, 4},
-         {"Dome station misalignment is MODERATE.", "Re-alignment will not really help, however, because of the difference in",
+        {{0, -4},
+         {0, 4},
+         {"Dome station misalignment is MODERATE.",
+          "Re-alignment will not really help, however, because of the difference in",
           "alignment between the first few strokes and steady-state running."}},
         // the weighted adjustment just under and just over 2.5 thou
-        {{0, -0.55f}, {0, 4},
-         {"Dome station misalignment is MODERATE.", "Re-alignment will not really help, however, because of the difference in",
+        {{0, -0.55f},
+         {0, 4},
+         {"Dome station misalignment is MODERATE.",
+          "Re-alignment will not really help, however, because of the difference in",
           "alignment between the first few strokes and steady-state running."}},
         {{0, -0.54f}, {0, 4}, Join({{"Dome station misalignment is MODERATE."}, kReAlign})},
     };
@@ -373,18 +471,35 @@ TEST(ExpertReportSingle, DomeWhileMakingCans) {
     };
     const Row rows[] = {
         {1, 5, {"Dome station alignment is GOOD."}},
-        {1, 6, {"Average alignment to the dome station is GOOD.", "On some strokes the misalignment is MODERATE."}},
-        {1, 10, Join({{"Average alignment to the dome station is GOOD.", "On some strokes the misalignment is SEVERE."}, kVariation})},
-        {1, 13, Join({{"Average alignment to the dome station is GOOD."}, kTwoExtreme, kVariation})},
-        {12, 18, Join({{"Average misalignment to dome station is EXTREME.",
-                        "There is therefore a high chance of split domes and tooling damage."},
-                       kReAlign, kVariation})},
-        {12, 17, Join({{"Dome station misalignment is EXTREME.",
-                        "There is therefore a high chance of split domes and tooling damage."},
-                       kReAlign})},
+        {1,
+         6,
+         {"Average alignment to the dome station is GOOD.",
+          "On some strokes the misalignment is MODERATE."}},
+        {1, 10,
+         Join({{"Average alignment to the dome station is GOOD.",
+                "On some strokes the misalignment is SEVERE."},
+               kVariation})},
+        {1, 13,
+         Join({{"Average alignment to the dome station is GOOD."}, kTwoExtreme, kVariation})},
+        {12, 18,
+         Join({{"Average misalignment to dome station is EXTREME.",
+                "There is therefore a high chance of split domes and tooling damage."},
+               kReAlign,
+               kVariation})},
+        {12, 17,
+         Join({{"Dome station misalignment is EXTREME.",
+                "There is therefore a high chance of split domes and tooling damage."},
+               kReAlign})},
         {8, 13, Join({{"Dome station misalignment is SEVERE."}, kTwoExtreme, kReAlign})},
-        {4, 9, Join({{"Dome station misalignment is MODERATE.", "On some strokes the misalignment is SEVERE."}, kReAlign})},
-        {4, 13, Join({{"Average misalignment to dome station is MODERATE."}, kTwoExtreme, kReAlign, kVariation})},
+        {4, 9,
+         Join({{"Dome station misalignment is MODERATE.",
+                "On some strokes the misalignment is SEVERE."},
+               kReAlign})},
+        {4, 13,
+         Join({{"Average misalignment to dome station is MODERATE."},
+               kTwoExtreme,
+               kReAlign,
+               kVariation})},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.worst);
@@ -404,12 +519,11 @@ TEST(ExpertReportSingle, InDomerDoubtAndMissingDome) {
         int expected;
     };
     const Row rows[] = {
-        {0, 8, 4, 0, 1},   // 4 / 8 = 0.5
-        {0, 8, 3, 0, -1},  // below 4 at gauge position 1
-        {1, 6, 3, 0, 1},   // 3 is enough at gauge position 2
-        {0, 9, 4, 0, -1},  // 4 / 9 < 0.5
-        {0, 8, 100, 0, -1},
-        {0, 8, 4, 1, 0},   // disabled: not measured, no doubt
+        {0, 8, 4, 0, 1},                      // 4 / 8 = 0.5
+        {0, 8, 3, 0, -1},                     // below 4 at gauge position 1
+        {1, 6, 3, 0, 1},                      // 3 is enough at gauge position 2
+        {0, 9, 4, 0, -1},                     // 4 / 9 < 0.5
+        {0, 8, 100, 0, -1}, {0, 8, 4, 1, 0},  // disabled: not measured, no doubt
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.figure2 * 10 + row.position);

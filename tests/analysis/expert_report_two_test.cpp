@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "analysis/positions_agree.h"
-#include "analysis/stroke_statistics.h"
 #include "analysis/report_fixture.h"
+#include "analysis/stroke_statistics.h"
 
 namespace qv::test {
 namespace {
@@ -59,23 +59,29 @@ TEST(ExpertReportTwo, SoundPair) {
 }
 
 TEST(ExpertReportTwo, ValidityChecks) {
-    const Lines positions = {"For the Expert System to work when called from the Split Screen Display, the two data",
-                             "files must be from different gauge positions on the same bodymaker."};
-    const Lines settings = {"The data files from the two gauge positions were captured with different",
-                            "'Bodymaker Type' or 'Wearbar Positions' settings in the Set-Up file."};
+    const Lines positions = {
+        "For the Expert System to work when called from the Split Screen Display, the two data",
+        "files must be from different gauge positions on the same bodymaker."};
+    const Lines settings = {
+        "The data files from the two gauge positions were captured with different",
+        "'Bodymaker Type' or 'Wearbar Positions' settings in the Set-Up file."};
     struct Row {
         const char* name;
         std::function<void(Pair&)> change;
         Lines message;  // empty: the report goes on
     };
     const Row rows[] = {
-        {"same name in another case", [](Pair& p) { SetText(p.r1.GaugePositionName, "redraw"); }, positions},
+        {"same name in another case", [](Pair& p) { SetText(p.r1.GaugePositionName, "redraw"); },
+         positions},
         {"spans 4.9° apart", [](Pair& p) { p.r1.ForwardWindowStart = 114.9f; }, positions},
         {"spans 5° apart", [](Pair& p) { p.r1.ForwardWindowStart = 115; }, {}},
         {"bodymaker types", [](Pair& p) { p.r1.BodymakerType = 2; }, settings},
         {"wear-bar positions", [](Pair& p) { p.r1.WearBarPosition = 1; }, settings},
-        {"making cans", [](Pair& p) { p.r1.MakingCans = 1; }, {"Both files must either be making cans or not making cans."}},
-        {"strokes", [](Pair& p) { p.r0.StrokeCount = 19; },
+        {"making cans",
+         [](Pair& p) { p.r1.MakingCans = 1; },
+         {"Both files must either be making cans or not making cans."}},
+        {"strokes",
+         [](Pair& p) { p.r0.StrokeCount = 19; },
          {"Insufficient number of strokes measured. Runs of at least 10 strokes are required."}},
     };
     for (const Row& row : rows) {
@@ -98,10 +104,12 @@ TEST(ExpertReportTwo, MakingCansGoesToTheDomeStation) {
         r.MakingCans = 1;
         SetForwardMeans(r, {0, 0}, {0, 9});
     });
-    EXPECT_EQ(p.Report().Body(),
-              (Lines{"It was indicated that this measurement was made whilst making cans. No reliable",
-                     "conclusions can therefore be made about toolpack alignment. Only conclusions",
-                     "regarding dome station alignment can be made. ", "Dome station alignment is GOOD."}));
+    EXPECT_EQ(
+        p.Report().Body(),
+        (Lines{"It was indicated that this measurement was made whilst making cans. No reliable",
+               "conclusions can therefore be made about toolpack alignment. Only conclusions",
+               "regarding dome station alignment can be made. ",
+               "Dome station alignment is GOOD."}));
 }
 
 TEST(ExpertReportTwo, Drift) {
@@ -109,15 +117,18 @@ TEST(ExpertReportTwo, Drift) {
         "The drift in alignment is SEVERE.",
         "Usually drift is a result of the generation of uneven temperature around the ram making",
         "it bend. Possible causes: ram is not held centrally in the bushing resulting in uneven",
-        "heat transfer (e.g. blocked lee jet or worn bushing), worn or misfitted seal-pack, uneven or",
+        "heat transfer (e.g. blocked lee jet or worn bushing), worn or misfitted seal-pack, uneven "
+        "or",
         "not enough coolant flow to the seal-pack, high temperature difference between the bushing",
-        "oil and the coolant, flooded toolpack (too much coolant or drain holes are too small), or in",
+        "oil and the coolant, flooded toolpack (too much coolant or drain holes are too small), or "
+        "in",
         "extreme cases a serious fault forcing the ram to rub on the bushing.",
         "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly)."};
     {
         SCOPED_TRACE("one record drifts");
         Pair p;
-        SetForwardMeans(p.r1, {0, 0}, {0, 3.5f});  // SEVERE at zone factor 20 (over 3.31, not over 5.27)
+        SetForwardMeans(p.r1, {0, 0},
+                        {0, 3.5f});  // SEVERE at zone factor 20 (over 3.31, not over 5.27)
         const DrawnReport d = p.Report();
         EXPECT_EQ(d.Paragraphs()[0], severeCauses);
         EXPECT_TRUE(d.outcome.DriftGrave);
@@ -135,10 +146,12 @@ TEST(ExpertReportTwo, Drift) {
         SetForwardMeans(p.r0, {0, 0}, {0, 3});
         SetForwardMeans(p.r1, {0, 0}, {0, -3});
         const DrawnReport d = p.Report();
-        EXPECT_EQ(d.Paragraphs()[0],
-                  (Lines{"There is a drift in the alignment from the start to the end of the run. The two files,",
-                         "however, show it to be in different directions. If the run conditions hadn't changed,",
-                         "this suggests that the gauge ring was wrongly orientated for one of those runs."}));
+        EXPECT_EQ(d.Paragraphs()[0], (Lines{"There is a drift in the alignment from the start to "
+                                            "the end of the run. The two files,",
+                                            "however, show it to be in different directions. If "
+                                            "the run conditions hadn't changed,",
+                                            "this suggests that the gauge ring was wrongly "
+                                            "orientated for one of those runs."}));
         EXPECT_FALSE(d.outcome.DriftGrave);
         EXPECT_EQ(d.outcome.FaultCount, 1);
     }
@@ -148,10 +161,14 @@ TEST(ExpertReportTwo, Drift) {
         p.Both([](MeasurementRecord& r) { SetBodymaker(r, 1, 2); });
         SetForwardMeans(p.r0, {0, 0}, {-4.8f, 1.3f});  // angle −1.31, drift 4.97 > 4.5
         EXPECT_EQ(p.Report().Paragraphs()[0],
-                  (Lines{"The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected.",
-                         "Drift can be caused by the generation of uneven temperature around the ram causing it to",
-                         "bend. Possible causes: the ram rubbing on the bushing and being heated by friction.",
-                         "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly)."}));
+                  (Lines{"The drift in alignment is EXTREME. Bodymaker breakdown is likely if left "
+                         "uncorrected.",
+                         "Drift can be caused by the generation of uneven temperature around the "
+                         "ram causing it to",
+                         "bend. Possible causes: the ram rubbing on the bushing and being heated "
+                         "by friction.",
+                         "(Note, an illusion of drift can be given if the toolpack lid is not "
+                         "clamping properly)."}));
     }
 }
 
@@ -159,10 +176,12 @@ TEST(ExpertReportTwo, DriftCausesFollowTheLargerDrift) {
     // Record 0 drifts 2.69 at 1.19 rad, record 1 drifts 3 upwards (the
     // larger): the causes take record 1's angle (under 1) and speeds.
     const Lines speedRose = {
-        "oil and the coolant. Alternatively, the drift could be a result of the speed increasing during",
+        "oil and the coolant. Alternatively, the drift could be a result of the speed increasing "
+        "during",
         "the measurement. Possible cause: the support provided by the hydrostatic bushing drops",
         "off at high speeds. Repeat the measurement at a fixed bodymaker speed to confirm."};
-    const Lines flooded = {"oil and the coolant, flooded toolpack (too much coolant or drain holes are too small)."};
+    const Lines flooded = {
+        "oil and the coolant, flooded toolpack (too much coolant or drain holes are too small)."};
     for (int rose : {0, 1}) {
         SCOPED_TRACE(rose);
         Pair p;
@@ -173,31 +192,49 @@ TEST(ExpertReportTwo, DriftCausesFollowTheLargerDrift) {
         ASSERT_EQ(drift.size(), rose == 1 ? 9u : 7u);
         EXPECT_EQ(drift[0], "The drift in alignment is MODERATE.");
         EXPECT_EQ(Lines(drift.begin() + 5, drift.end() - 1), rose == 1 ? speedRose : flooded);
-        EXPECT_EQ(drift.back(), "(Note, an illusion of drift can be given if the toolpack lid is not clamping properly).");
+        EXPECT_EQ(drift.back(),
+                  "(Note, an illusion of drift can be given if the toolpack lid is not clamping "
+                  "properly).");
     }
 }
 
 TEST(ExpertReportTwo, DriveMechanism) {
-    const std::string spread = "The stroke to stroke variation in the measurements indicates that there is a problem";
-    const std::string shift = "The difference between the forward and return strokes indicates that there is a problem";
+    const std::string spread =
+        "The stroke to stroke variation in the measurements indicates that there is a problem";
+    const std::string shift =
+        "The difference between the forward and return strokes indicates that there is a problem";
     struct Row {
         const char* name;
         int type;
         float spread0, spread1, shift;  // shift of both records
         Lines expected;
     };
-    const Lines cmb = {"with the drive mechanism. Possible causes: lee jets blocked, clearance or lubrication",
-                       "fault with the bushing, something is loose."};
+    const Lines cmb = {
+        "with the drive mechanism. Possible causes: lee jets blocked, clearance or lubrication",
+        "fault with the bushing, something is loose."};
     const Row rows[] = {
         {"one spread", 0, 0.34f, 0, 0, Join({{spread}, cmb})},
         {"one spread, both shifted", 0, 0.34f, 0, 3, Join({{shift}, cmb})},
-        {"both spread, both shifted", 1, 0.34f, 0.39f, 3,
-         {spread, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose"}},
+        {"both spread, both shifted",
+         1,
+         0.34f,
+         0.39f,
+         3,
+         {spread,
+          "with the drive mechanism. Possible causes: worn bearings or bushing, something is "
+          "loose"}},
         {"spread within the die end's wider limit", 0, 0, 0.38f, 0, {}},
         // shift limits 2.75 at the redraw end, 2.96 at the die end (zone factor 20 / 95)
-        {"one spread, the die end's shift within its limit", 0, 0.34f, 0, 2.9f, Join({{spread}, cmb})},
-        {"one shifted", 1, 0, 0, 2.8f,
-         {shift, "with the drive mechanism. Possible causes: worn bearings or bushing, something is loose"}},
+        {"one spread, the die end's shift within its limit", 0, 0.34f, 0, 2.9f,
+         Join({{spread}, cmb})},
+        {"one shifted",
+         1,
+         0,
+         0,
+         2.8f,
+         {shift,
+          "with the drive mechanism. Possible causes: worn bearings or bushing, something is "
+          "loose"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -228,20 +265,33 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
         return [change](MeasurementRecord& r) { SetForwardLine(r, change, {0, 0}); };
     };
     const Row rows[] = {
-        {"both rise", 0, [&](Pair& p) { p.Both(line({0, 3})); },
+        {"both rise",
+         0,
+         [&](Pair& p) {
+             p.Both(line({0, 3}));
+         },
          {"The punch rises up as it passes forward through the toolpack.",
           "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a",
           "bent ram. (Note, a scratched or magnetised punch can cause measurement error)."},
          true},
-        {"both rise, Ragsdale", 2, [&](Pair& p) { p.Both(line({0, 3})); },
+        {"both rise, Ragsdale",
+         2,
+         [&](Pair& p) {
+             p.Both(line({0, 3}));
+         },
          {"The punch rises up as it passes forward through the toolpack.",
           "Possible causes: ram tracking problem, a bent ram.", kScratch},
          true},
-        {"both move, vertical bodymaker", 3, [&](Pair& p) { p.Both(line({3, 0})); },
+        {"both move, vertical bodymaker",
+         3,
+         [&](Pair& p) {
+             p.Both(line({3, 0}));
+         },
          {"The punch alignment moves as it passes through the toolpack.",
           "Possible causes: ram tracking problem, a bent ram.", kScratch},
          true},
-        {"one rises, the other a little", 0,
+        {"one rises, the other a little",
+         0,
          [&](Pair& p) {
              line({0, 1.8f})(p.r0);
              line({0, 3})(p.r1);
@@ -250,7 +300,8 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
           "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a",
           "bent ram. (Note, a scratched or magnetised punch can cause measurement error)."},
          true},
-        {"opposite ways", 0,
+        {"opposite ways",
+         0,
          [&](Pair& p) {
              line({0, 3})(p.r0);
              line({0, -3})(p.r1);
@@ -259,7 +310,8 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
           "directions at the two gauge positions. Possible causes: the punch is being deflected",
           "(e.g. by a die or the stripper), a bent ram."},
          false},
-        {"opposite ways, dome stations opposite too", 0,
+        {"opposite ways, dome stations opposite too",
+         0,
          [&](Pair& p) {
              line({0, 3})(p.r0);
              line({0, -3})(p.r1);
@@ -270,32 +322,44 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
           "(e.g. by a die or the stripper), a bent ram.",
           "Confirm also that the gauge ring was used in the right orientation."},
          false},
-        {"only the die end moves", 0, [&](Pair& p) { line({0, 3})(p.r1); },
+        {"only the die end moves",
+         0,
+         [&](Pair& p) {
+             line({0, 3})(p.r1);
+         },
          {"The punch moves off-centre as it passes through the FINAL DIE",
           "Possible causes: punch is being deflected (e.g. by a die or the stripper), ram tracking",
           "problem (lee jets, bushing, seal-pack, yoke slide), a bent ram."},
          false},
-        {"both vibrate", 1, [&](Pair& p) { p.Both([](MeasurementRecord& r) { SetForwardZigZag(r, 2); }); },
+        {"both vibrate",
+         1,
+         [&](Pair& p) { p.Both([](MeasurementRecord& r) { SetForwardZigZag(r, 2); }); },
          {"There is a lot of ram vibration as the punch passes forward through the toolpack.",
           "Possible causes: worn bearings or bushing, something is loose, the punch is being",
           "deflected (e.g. by a die or the stripper).", kScratch},
          false},
-        {"one moves, one vibrates", 0,
+        {"one moves, one vibrates",
+         0,
          [&](Pair& p) {
              line({0, 3})(p.r0);
              SetForwardZigZag(p.r1, 2);
          },
          {"There is a lot of off-centre movement as the punch passes forward through the toolpack.",
-          "Possible causes: lee jet blocked, clearance or lubrication fault with the bushing, something",
+          "Possible causes: lee jet blocked, clearance or lubrication fault with the bushing, "
+          "something",
           "is loose, the punch is being deflected (e.g. by the stripper), a bent ram.",
           "(Note, it may be measurement error from a scratched or magnetised punch)"},
          false},
-        {"one vibrates", 0, [&](Pair& p) { SetForwardZigZag(p.r1, 2); },
+        {"one vibrates",
+         0,
+         [&](Pair& p) { SetForwardZigZag(p.r1, 2); },
          {"There is a lot of ram vibration as the punch passes forward through the toolpack.",
           "Possible causes: lee jet blocked, clearance or lubrication fault with the bushing,",
-          "something is loose, the punch is being deflected (e.g. by a die or the stripper).", kScratch},
+          "something is loose, the punch is being deflected (e.g. by a die or the stripper).",
+          kScratch},
          false},
-        {"one moves, one vibrates, Ragsdale", 1,
+        {"one moves, one vibrates, Ragsdale",
+         1,
          [&](Pair& p) {
              line({0, 3})(p.r0);
              SetForwardZigZag(p.r1, 2);
@@ -310,7 +374,8 @@ TEST(ExpertReportTwo, ForwardStrokeAtBothPositions) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Pair p;
-        p.Both([&](MeasurementRecord& r) { r.BodymakerType = static_cast<std::int16_t>(row.type); });
+        p.Both(
+            [&](MeasurementRecord& r) { r.BodymakerType = static_cast<std::int16_t>(row.type); });
         row.setUp(p);
         const DrawnReport d = p.Report();
         EXPECT_EQ(d.outcome.FaultCount, row.expected.empty() ? 0 : 1);
@@ -338,8 +403,9 @@ TEST(ExpertReportTwo, PositionsThatAgreeNeedNoScratchNote) {
     Pair p = Agreeing();
     EXPECT_TRUE(PositionsAgree(p.r0, p.r1));
     p.Both([](MeasurementRecord& r) { r.BodymakerType = 2; });
-    EXPECT_EQ(p.Report().Paragraphs()[0], (Lines{"The punch rises up as it passes forward through the toolpack.",
-                                                 "Possible causes: ram tracking problem, a bent ram."}));
+    EXPECT_EQ(p.Report().Paragraphs()[0],
+              (Lines{"The punch rises up as it passes forward through the toolpack.",
+                     "Possible causes: ram tracking problem, a bent ram."}));
     // Doming against the movement: no agreement.
     for (int i = 0; i < kDomingPoints; ++i) p.r0.LastDomingProfile[i] = {0, -3 + 3.0f * i / 24};
     EXPECT_FALSE(PositionsAgree(p.r0, p.r1));
@@ -347,10 +413,12 @@ TEST(ExpertReportTwo, PositionsThatAgreeNeedNoScratchNote) {
 
 TEST(ExpertReportTwo, AgreeingPositionsEndTheCausesAtBentRam) {
     Pair p = Agreeing();
-    EXPECT_EQ(p.Report().Paragraphs()[0],
-              (Lines{"The punch rises up as it passes forward through the toolpack.",
-                     "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a",
-                     "bent ram."}));
+    EXPECT_EQ(
+        p.Report().Paragraphs()[0],
+        (Lines{
+            "The punch rises up as it passes forward through the toolpack.",
+            "Possible causes: ram alignment problem (lee jets, bushing, seal-pack, yoke slide), a",
+            "bent ram."}));
 }
 
 TEST(ExpertReportTwo, ForwardStrokeOutcome) {
@@ -360,7 +428,8 @@ TEST(ExpertReportTwo, ForwardStrokeOutcome) {
     SetForwardLine(same.r0, {2, 2}, {0, 0});
     SetForwardLine(same.r1, {4, 0}, {0, 0});
     const DrawnReport d = same.Report();
-    EXPECT_EQ(d.Body().front(), "The punch moves to the side as it passes forward through the toolpack.");
+    EXPECT_EQ(d.Body().front(),
+              "The punch moves to the side as it passes forward through the toolpack.");
     EXPECT_TRUE(d.outcome.PunchMovesBoth);
     EXPECT_FLOAT_EQ(d.outcome.CombinedFitAngle, std::atan2(3.0f, 1.0f));
     EXPECT_FALSE(d.outcome.DeflectionNote);
@@ -374,7 +443,8 @@ TEST(ExpertReportTwo, ForwardStrokeOutcome) {
     EXPECT_TRUE(m.outcome.DeflectionNote);
     EXPECT_GT(m.outcome.MaxResidualRange, 2.5f);
     EXPECT_FLOAT_EQ(m.outcome.MaxResidualRange,
-                    std::max(FitForward(mixed.r0, false).Fit.ResidualRange, FitForward(mixed.r1, false).Fit.ResidualRange));
+                    std::max(FitForward(mixed.r0, false).Fit.ResidualRange,
+                             FitForward(mixed.r1, false).Fit.ResidualRange));
 
     // A straight change of exactly 2 is no movement at either position.
     for (float change : {2.0f, 2.01f}) {
@@ -426,10 +496,10 @@ TEST(ExpertReportTwo, RedrawEndAndOrientation) {
     };
     const Row rows[] = {
         {{0, 1}, {0, 2}, false},
-        {{0, 1}, {0, -1}, true},          // opposite
+        {{0, 1}, {0, -1}, true},             // opposite
         {{-0.05f, -1}, {0.05f, -1}, false},  // both near ±π: the same way
-        {{0, 0}, {0, 1}, false},          // zero counts as angle 0
-        {{100, 0}, {0, 1}, true},         // not available
+        {{0, 0}, {0, 1}, false},             // zero counts as angle 0
+        {{100, 0}, {0, 1}, true},            // not available
     };
     for (const Row& row : rows) {
         MeasurementRecord d = SoundRun(), r = SoundRun();
@@ -458,10 +528,11 @@ TEST(ExpertReportTwo, ToolpackVerdict) {
         p.Both([](MeasurementRecord& r) { SetBodymaker(r, 1, 0); });
         SetForwardMeans(p.r0, {0, 5}, {0, 5});
         const DrawnReport d = p.Report();
-        EXPECT_EQ(d.Paragraphs()[0],
-                  (Lines{"Misalignment to toolpack at REDRAW is SEVERE.", "Toolpack alignment at FINAL DIE is GOOD.",
-                         "For information about what adjustments are needed, refer to the Expert System Reports",
-                         "for the individual gauge positions."}));
+        EXPECT_EQ(d.Paragraphs()[0], (Lines{"Misalignment to toolpack at REDRAW is SEVERE.",
+                                            "Toolpack alignment at FINAL DIE is GOOD.",
+                                            "For information about what adjustments are needed, "
+                                            "refer to the Expert System Reports",
+                                            "for the individual gauge positions."}));
         EXPECT_EQ(d.typeShown, -1);  // left as the main window set it
         EXPECT_FALSE(d.outcome.ToolpackGood);
         EXPECT_EQ(d.outcome.ToolpackAdjust, (Alignment{0, 0}));
@@ -470,19 +541,23 @@ TEST(ExpertReportTwo, ToolpackVerdict) {
         good.Both([](MeasurementRecord& r) { SetBodymaker(r, 1, 0); });
         SetForwardMeans(good.r1, {0, 6}, {0, 6});
         SetForwardMeans(good.r0, {0, 1}, {0, 1});
-        EXPECT_EQ(good.Report().Paragraphs()[0], (Lines{"Toolpack alignment at REDRAW is GOOD.",
-                                                        "Misalignment to toolpack at FINAL DIE is EXTREME.",
-                                                        "For information about what adjustments are needed, refer to the Expert System Reports",
-                                                        "for the individual gauge positions."}));
+        EXPECT_EQ(good.Report().Paragraphs()[0],
+                  (Lines{"Toolpack alignment at REDRAW is GOOD.",
+                         "Misalignment to toolpack at FINAL DIE is EXTREME.",
+                         "For information about what adjustments are needed, refer to the Expert "
+                         "System Reports",
+                         "for the individual gauge positions."}));
     }
 }
 
 TEST(ExpertReportTwo, DomeStationFromTheDieEnd) {
-    const Lines realign = {"To re-align, attach a dial gauge indicator to the domer and use the adjustment screws to",
-                           "move it as indicated on the 'Adjustments' page."};
-    const Lines doubt = {"However, some doubt exists because there isn't good agreement between the results",
-                         "obtained from the different gauge positions. The gauge position closest to the domer",
-                         "is used to calculate the 'Adjustments' as this is generally the most accurate."};
+    const Lines realign = {
+        "To re-align, attach a dial gauge indicator to the domer and use the adjustment screws to",
+        "move it as indicated on the 'Adjustments' page."};
+    const Lines doubt = {
+        "However, some doubt exists because there isn't good agreement between the results",
+        "obtained from the different gauge positions. The gauge position closest to the domer",
+        "is used to calculate the 'Adjustments' as this is generally the most accurate."};
     struct Row {
         const char* name;
         std::function<void(Pair&)> setUp;
@@ -493,32 +568,72 @@ TEST(ExpertReportTwo, DomeStationFromTheDieEnd) {
     };
     const Row rows[] = {
         {"neither measured",
-         [](Pair& p) { p.Both([](MeasurementRecord& r) { SetDome(r, {0, 1}, {100, 100}); }); },
-         {"Dome station alignment wasn't measured."}, false, 0, 0},
+         [](Pair& p) { p.Both([](MeasurementRecord& r) {
+                           SetDome(r, {0, 1}, {100, 100});
+                       }); },
+         {"Dome station alignment wasn't measured."},
+         false,
+         0,
+         0},
         {"only the die end, good: no adjustment",
-         [](Pair& p) { SetDome(p.r0, {0, 1}, {100, 100}); },
-         {"Dome station alignment is GOOD."}, false, -1, 0},
+         [](Pair& p) {
+             SetDome(p.r0, {0, 1}, {100, 100});
+         },
+         {"Dome station alignment is GOOD."},
+         false,
+         -1,
+         0},
         {"only the redraw end, moderate",
-         [](Pair& p) { SetDome(p.r1, {0, 1}, {100, 100}); SetDome(p.r0, {0, 5}, {0, 5}); },
+         [](Pair& p) {
+             SetDome(p.r1, {0, 1}, {100, 100});
+             SetDome(p.r0, {0, 5}, {0, 5});
+         },
          Join({{"Dome station misalignment is MODERATE."}, realign}), false, -1, 5},
-        {"agreeing", [](Pair& p) { SetDome(p.r0, {0, 5}, {0, 5}, 4); SetDome(p.r1, {0, 6}, {0, 6}, 3); },
+        {"agreeing",
+         [](Pair& p) {
+             SetDome(p.r0, {0, 5}, {0, 5}, 4);
+             SetDome(p.r1, {0, 6}, {0, 6}, 3);
+         },
          Join({{"Dome station misalignment is MODERATE."}, realign}), true, 1, 6},
         {"agreeing, the redraw end's spread small",
-         [](Pair& p) { SetDome(p.r0, {0, 5}, {0, 5}, 3); SetDome(p.r1, {0, 6}, {0, 6}, 3); },
+         [](Pair& p) {
+             SetDome(p.r0, {0, 5}, {0, 5}, 3);
+             SetDome(p.r1, {0, 6}, {0, 6}, 3);
+         },
          Join({{"Dome station misalignment is MODERATE."}, realign}), true, -1, 6},
-        {"disagreeing", [](Pair& p) { SetDome(p.r0, {0, 2}, {0, 2}); SetDome(p.r1, {0, 10}, {0, 10}, 5); },
+        {"disagreeing",
+         [](Pair& p) {
+             SetDome(p.r0, {0, 2}, {0, 2});
+             SetDome(p.r1, {0, 10}, {0, 10}, 5);
+         },
          Join({{"Dome station misalignment is SEVERE."}, doubt}), true, 1, 10},
         {"disagreeing at other speeds",
-         [](Pair& p) { SetDome(p.r0, {0, 2}, {0, 2}); SetDome(p.r1, {0, 10}, {0, 10}); p.r1.SpeedCpm = 200; },
-         Join({{"Dome station misalignment is SEVERE."}, doubt, {"The difference in speed could account for the discrepancy."}}),
+         [](Pair& p) {
+             SetDome(p.r0, {0, 2}, {0, 2});
+             SetDome(p.r1, {0, 10}, {0, 10});
+             p.r1.SpeedCpm = 200;
+         },
+         Join({{"Dome station misalignment is SEVERE."},
+               doubt,
+               {"The difference in speed could account for the discrepancy."}}),
          true, -1, 10},
         {"disagreeing, opposite ways",
-         [](Pair& p) { SetDome(p.r0, {0, 2}, {0, 2}); SetDome(p.r1, {0, -10}, {0, -10}); },
-         Join({{"Dome station misalignment is SEVERE."}, doubt, {"Confirm that the gauge ring was used in the right orientation."}}),
+         [](Pair& p) {
+             SetDome(p.r0, {0, 2}, {0, 2});
+             SetDome(p.r1, {0, -10}, {0, -10});
+         },
+         Join({{"Dome station misalignment is SEVERE."},
+               doubt,
+               {"Confirm that the gauge ring was used in the right orientation."}}),
          true, -1, -10},
         {"disagreeing, opposite ways at other speeds",
-         [](Pair& p) { SetDome(p.r0, {0, 2}, {0, 2}); SetDome(p.r1, {0, -10}, {0, -10}); p.r0.SpeedCpm = 200; },
-         Join({{"Dome station misalignment is SEVERE."}, doubt,
+         [](Pair& p) {
+             SetDome(p.r0, {0, 2}, {0, 2});
+             SetDome(p.r1, {0, -10}, {0, -10});
+             p.r0.SpeedCpm = 200;
+         },
+         Join({{"Dome station misalignment is SEVERE."},
+               doubt,
                {"The difference in speed could account for the discrepancy.",
                 "Confirm also that the gauge ring was used in the right orientation."}}),
          true, -1, -10},
@@ -536,9 +651,10 @@ TEST(ExpertReportTwo, DomeStationFromTheDieEnd) {
 }
 
 TEST(ExpertReportTwo, DisagreeingWhileMakingCans) {
-    const Lines doubt = {"However, some doubt exists because there isn't good agreement between the results",
-                         "obtained from the different gauge positions. The gauge position closest to the domer",
-                         "is used to calculate the 'Adjustments' as this is generally the most accurate."};
+    const Lines doubt = {
+        "However, some doubt exists because there isn't good agreement between the results",
+        "obtained from the different gauge positions. The gauge position closest to the domer",
+        "is used to calculate the 'Adjustments' as this is generally the most accurate."};
     const Lines variation = {
         "There is a lot of stroke-to-stroke variation in the dome station misalignment. This is",
         "a result of excessive ram vibration as the punch approaches the dome station.",
@@ -549,21 +665,25 @@ TEST(ExpertReportTwo, DisagreeingWhileMakingCans) {
     SetDome(p.r1, {0, 12}, {0, 12});
     p.worst = {0, 18};
     // Both dome stations point the same way: no doubt about the orientation.
-    EXPECT_EQ(p.Report().Paragraphs().back(),
-              Join({{"Average misalignment to dome station is EXTREME. High chance of split domes and.",
-                     "tooling damage."},
-                    variation, doubt}));
+    EXPECT_EQ(
+        p.Report().Paragraphs().back(),
+        Join({{"Average misalignment to dome station is EXTREME. High chance of split domes and.",
+               "tooling damage."},
+              variation,
+              doubt}));
     // Good on average, the worst strokes severe: rule W with its variation lines.
     SetDome(p.r1, {0, 1}, {0, 1});
     SetDome(p.r0, {0, 8}, {0, -8});
     p.worst = {0, 10};
     const DrawnReport d = p.Report();
     EXPECT_EQ(d.Paragraphs().back(),
-              Join({{"Average alignment to the dome station is GOOD.", "On some strokes the misalignment is SEVERE."},
-                    variation, doubt, {"Confirm that the gauge ring was used in the right orientation."}}));
+              Join({{"Average alignment to the dome station is GOOD.",
+                     "On some strokes the misalignment is SEVERE."},
+                    variation,
+                    doubt,
+                    {"Confirm that the gauge ring was used in the right orientation."}}));
     EXPECT_TRUE(d.outcome.DomeGood);
 }
-
 
 TEST(ExpertReportTwo, HeaderMakesRoomForTwoLineCommentsInEitherColumn) {
     const std::string twoLines(80, 'x');  // 26 high in the 13-high header font
@@ -589,7 +709,8 @@ TEST(ExpertReportTwo, DriftGradeBoundaries) {
         {3, "The drift in alignment is MODERATE."},
         {3.01f, "The drift in alignment is SEVERE."},
         {4.5f, "The drift in alignment is SEVERE."},
-        {4.51f, "The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected."},
+        {4.51f,
+         "The drift in alignment is EXTREME. Bodymaker breakdown is likely if left uncorrected."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.drift);
@@ -598,13 +719,15 @@ TEST(ExpertReportTwo, DriftGradeBoundaries) {
         const DrawnReport d = p.Report();
         const std::string grade = row.grade;
         EXPECT_EQ(d.outcome.FaultCount, grade.empty() ? 0 : 1);
-        EXPECT_EQ(d.Body().front(), grade.empty() ? "Misalignment to toolpack is MODERATE." : grade);
+        EXPECT_EQ(d.Body().front(),
+                  grade.empty() ? "Misalignment to toolpack is MODERATE." : grade);
         EXPECT_EQ(d.outcome.DriftGrave, row.drift > 3);
     }
 }
 
 TEST(ExpertReportTwo, DomeAgreementAndSpeedBoundaries) {
-    const std::string doubt = "However, some doubt exists because there isn't good agreement between the results";
+    const std::string doubt =
+        "However, some doubt exists because there isn't good agreement between the results";
     struct Row {
         const char* name;
         Alignment redrawEnd, dieEnd;  // last-strokes dome pairs
@@ -630,15 +753,16 @@ TEST(ExpertReportTwo, DomeAgreementAndSpeedBoundaries) {
         p.r1.SpeedCpm = static_cast<std::int16_t>(row.speed1);
         const DrawnReport d = p.Report();
         EXPECT_EQ(d.Has(doubt), row.disagree);
-        EXPECT_EQ(d.Has("The difference in speed could account for the discrepancy."), row.speedLine);
+        EXPECT_EQ(d.Has("The difference in speed could account for the discrepancy."),
+                  row.speedLine);
     }
 }
-
 
 TEST(ExpertReportTwo, DriveUsesTheFirstStrokesOfTheRecordsThatDrift) {
     // The die end's first return strokes are shifted by 3 (over its limit of
     // 2.96), its last ones not at all.
-    const std::string shift = "The difference between the forward and return strokes indicates that there is a problem";
+    const std::string shift =
+        "The difference between the forward and return strokes indicates that there is a problem";
     struct Row {
         const char* name;
         bool redrawDrifts, dieDrifts;
@@ -666,12 +790,16 @@ TEST(ExpertReportTwo, RagsdaleToolpackGradeBoundaries) {
         const char* verdict;
     };
     const Row rows[] = {
-        {6, "Misalignment to toolpack at REDRAW is EXTREME."}, {5.99f, "Misalignment to toolpack at REDRAW is SEVERE."},
-        {4, "Misalignment to toolpack at REDRAW is SEVERE."},  {3.99f, "Misalignment to toolpack at REDRAW is MODERATE."},
-        {2, "Misalignment to toolpack at REDRAW is MODERATE."}, {1.99f, "Toolpack alignment at REDRAW is GOOD."},
+        {6, "Misalignment to toolpack at REDRAW is EXTREME."},
+        {5.99f, "Misalignment to toolpack at REDRAW is SEVERE."},
+        {4, "Misalignment to toolpack at REDRAW is SEVERE."},
+        {3.99f, "Misalignment to toolpack at REDRAW is MODERATE."},
+        {2, "Misalignment to toolpack at REDRAW is MODERATE."},
+        {1.99f, "Toolpack alignment at REDRAW is GOOD."},
     };
-    const Lines advice = {"For information about what adjustments are needed, refer to the Expert System Reports",
-                          "for the individual gauge positions."};
+    const Lines advice = {
+        "For information about what adjustments are needed, refer to the Expert System Reports",
+        "for the individual gauge positions."};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.offset);
         Pair p;
@@ -697,12 +825,14 @@ Pair LongDisagreeing(const std::string& comment) {
 
 TEST(ExpertReportTwo, DisagreementLinesAreCutOffAboveTheButtons) {
     const std::string verdict = "Dome station misalignment is SEVERE.";
-    const Lines doubt = {"However, some doubt exists because there isn't good agreement between the results",
-                         "obtained from the different gauge positions. The gauge position closest to the domer",
-                         "is used to calculate the 'Adjustments' as this is generally the most accurate."};
+    const Lines doubt = {
+        "However, some doubt exists because there isn't good agreement between the results",
+        "obtained from the different gauge positions. The gauge position closest to the domer",
+        "is used to calculate the 'Adjustments' as this is generally the most accurate."};
     const std::string confirm = "Confirm that the gauge ring was used in the right orientation.";
     const std::string speed = "The difference in speed could account for the discrepancy.";
-    const std::string confirmAlso = "Confirm also that the gauge ring was used in the right orientation.";
+    const std::string confirmAlso =
+        "Confirm also that the gauge ring was used in the right orientation.";
     const std::string twoLines(80, 'x');
     const ReportPaint print{true, 1000, 0};
     struct Row {

@@ -55,7 +55,9 @@ AdjustmentInput Input(Alignment toolpack, int position, int method = 1) {
     return in;
 }
 
-Rect Value(int x, int y) { return {x, y, x + 96, y + 30}; }
+Rect Value(int x, int y) {
+    return {x, y, x + 96, y + 30};
+}
 
 TEST(Realignment, ToolpackValuesPicturesAndArrowsByCase) {
     struct Row {
@@ -73,26 +75,72 @@ TEST(Realignment, ToolpackValuesPicturesAndArrowsByCase) {
     AdjustmentInput metric = Input({1, 2}, 0, 0);
     metric.units = 0;
     const Row rows[] = {
-        {"wear-bars 1", Input({1, 2}, 1), ToolpackPicture::WearBars1, "2.0 thou", "0.6 thou", nullptr,
-         Value(257, 250), Value(117, 178),
+        {"wear-bars 1",
+         Input({1, 2}, 1),
+         ToolpackPicture::WearBars1,
+         "2.0 thou",
+         "0.6 thou",
+         nullptr,
+         Value(257, 250),
+         Value(117, 178),
          {{{295, 202}, {301, 242}, {301, 242}}, {{261, 184}, {221, 190}, {261, 184}}}},
-        {"wear-bars 2", Input({1, 2}, 2), ToolpackPicture::WearBars2, "2.2 thou", "0.4 thou", nullptr,
-         Value(265, 250), Value(114, 183),
+        {"wear-bars 2",
+         Input({1, 2}, 2),
+         ToolpackPicture::WearBars2,
+         "2.2 thou",
+         "0.4 thou",
+         nullptr,
+         Value(265, 250),
+         Value(114, 183),
          {{{298, 202}, {307, 242}, {307, 242}}, {{261, 186}, {221, 195}, {261, 186}}}},
-        {"wear-bars 0, each side", Input({1, 2}, 0), ToolpackPicture::WearBars0, "2.1 thou", "0.7 thou", nullptr,
-         Value(320, 243), Value(170, 243),
+        {"wear-bars 0, each side",
+         Input({1, 2}, 0),
+         ToolpackPicture::WearBars0,
+         "2.1 thou",
+         "0.7 thou",
+         nullptr,
+         Value(320, 243),
+         Value(170, 243),
          {{{309, 197}, {339, 227}, {339, 227}}, {{271, 197}, {241, 227}, {241, 227}}}},
-        {"wear-bars 0, same for both sides", Input({1, 2}, 0, 0), ToolpackPicture::WearBars0, "1.4 thou", "1.4 thou",
-         "1.0 thou", Value(320, 243), Value(170, 243),
-         {{{309, 197}, {339, 227}, {339, 227}}, {{271, 197}, {241, 227}, {241, 227}},
+        {"wear-bars 0, same for both sides",
+         Input({1, 2}, 0, 0),
+         ToolpackPicture::WearBars0,
+         "1.4 thou",
+         "1.4 thou",
+         "1.0 thou",
+         Value(320, 243),
+         Value(170, 243),
+         {{{309, 197}, {339, 227}, {339, 227}},
+          {{271, 197}, {241, 227}, {241, 227}},
           {{319, 178}, {359, 178}, {359, 178}}}},
-        {"same for both sides, metric", metric, ToolpackPicture::WearBars0, "35 \xC2\xB5m", "35 \xC2\xB5m",
-         "25 \xC2\xB5m", Value(320, 243), Value(170, 243),
-         {{{309, 197}, {339, 227}, {339, 227}}, {{271, 197}, {241, 227}, {241, 227}},
+        {"same for both sides, metric",
+         metric,
+         ToolpackPicture::WearBars0,
+         "35 \xC2\xB5m",
+         "35 \xC2\xB5m",
+         "25 \xC2\xB5m",
+         Value(320, 243),
+         Value(170, 243),
+         {{{309, 197}, {339, 227}, {339, 227}},
+          {{271, 197}, {241, 227}, {241, 227}},
           {{319, 178}, {359, 178}, {359, 178}}}},
-        {"vertical bodymaker", vertical, ToolpackPicture::Plain, "1.0 thou", "2.0 thou", nullptr, Value(369, 163),
-         Value(244, 250), {{{291, 204}, {291, 240}, {291, 240}}, {{316, 178}, {352, 178}, {352, 178}}}},
-        {"X and Y", xy, ToolpackPicture::Plain, "1.0 thou", "2.0 thou", nullptr, Value(369, 163), Value(244, 250),
+        {"vertical bodymaker",
+         vertical,
+         ToolpackPicture::Plain,
+         "1.0 thou",
+         "2.0 thou",
+         nullptr,
+         Value(369, 163),
+         Value(244, 250),
+         {{{291, 204}, {291, 240}, {291, 240}}, {{316, 178}, {352, 178}, {352, 178}}}},
+        {"X and Y",
+         xy,
+         ToolpackPicture::Plain,
+         "1.0 thou",
+         "2.0 thou",
+         nullptr,
+         Value(369, 163),
+         Value(244, 250),
          {{{291, 204}, {291, 240}, {291, 204}}, {{316, 178}, {352, 178}, {316, 178}}}},
     };
     for (const Row& row : rows) {
@@ -124,7 +172,8 @@ TEST(Realignment, ToolpackNotesAndLine) {
         const char* line;
     };
     const Row rows[] = {
-        {"one position", [](AdjustmentInput& in) { in.outcome.Mode = 0; }, 0, "Caution, based on only one gauge position"},
+        {"one position", [](AdjustmentInput& in) { in.outcome.Mode = 0; }, 0,
+         "Caution, based on only one gauge position"},
         {"one position, Ragsdale tool-pack style, good",
          [](AdjustmentInput& in) {
              in.outcome.Mode = 0;
@@ -166,8 +215,11 @@ TEST(Realignment, ToolpackNotesAndLine) {
          1250, "For information only, see note below"},
         {"punch moves", [](AdjustmentInput& in) { in.outcome.PunchMoves = true; }, 1256,
          "For information only, see note below"},
-        {"very small", [](AdjustmentInput& in) { in.outcome.ToolpackAdjust = {1.0f, 0.5f}; }, 0,
-         "For information only as adjustment is very small"},
+        {"very small",
+         [](AdjustmentInput& in) {
+             in.outcome.ToolpackAdjust = {1.0f, 0.5f};
+         },
+         0, "For information only as adjustment is very small"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,13 +273,16 @@ TEST(Realignment, DomeStationGroup) {
         std::vector<AdjustmentArrow> arrows;
     };
     // DomeAdjust (1, −2): DomeMoveA 0.71 > 0, DomeMoveB 2.12 > 0
-    const std::vector<AdjustmentArrow> screws = {{{312, 470}, {342, 500}, {312, 470}}, {{268, 470}, {238, 500}, {268, 470}}};
-    const std::vector<AdjustmentArrow> plain = {{{291, 470}, {291, 506}, {291, 470}}, {{322, 450}, {358, 450}, {358, 450}}};
+    const std::vector<AdjustmentArrow> screws = {{{312, 470}, {342, 500}, {312, 470}},
+                                                 {{268, 470}, {238, 500}, {268, 470}}};
+    const std::vector<AdjustmentArrow> plain = {{{291, 470}, {291, 506}, {291, 470}},
+                                                {{322, 450}, {358, 450}, {358, 450}}};
     const Row rows[] = {
         {"not measured", 0, false, false, false, false, {}, {}, {}},
         {"normal", -1, false, false, true, false, Value(330, 516), Value(162, 516), screws},
         {"in doubt", 1, false, false, true, true, Value(349, 477), Value(138, 477), screws},
-        {"in doubt but good", 1, true, false, true, false, Value(330, 516), Value(162, 516), screws},
+        {"in doubt but good", 1, true, false, true, false, Value(330, 516), Value(162, 516),
+         screws},
         {"in doubt, X and Y", 1, false, true, true, true, Value(369, 435), Value(183, 477), plain},
         {"X and Y", -1, false, true, true, false, Value(369, 435), Value(244, 517), plain},
     };
@@ -249,7 +304,8 @@ TEST(Realignment, DomeStationGroup) {
             EXPECT_EQ(l.values[3].text, row.xy ? "1.0 thou" : "0.7 thou");
             EXPECT_EQ(l.values[4].text, row.xy ? "2.0 thou" : "2.1 thou");
         }
-        EXPECT_EQ(std::vector<AdjustmentArrow>(l.arrows.end() - static_cast<long>(row.arrows.size()), l.arrows.end()),
+        EXPECT_EQ(std::vector<AdjustmentArrow>(
+                      l.arrows.end() - static_cast<long>(row.arrows.size()), l.arrows.end()),
                   row.arrows);
         EXPECT_EQ(l.domeLine.text, row.good ? "For information only as alignment is good" : "");
     }
@@ -266,7 +322,8 @@ TEST(Realignment, ArrowHeadsAndPictures) {
 
     // Each wear-bar picture: the tool-pack and its two bars, round the icon's
     // centre and clear of the arrows, which start 24 pixels out.
-    for (ToolpackPicture p : {ToolpackPicture::WearBars0, ToolpackPicture::WearBars1, ToolpackPicture::WearBars2}) {
+    for (ToolpackPicture p :
+         {ToolpackPicture::WearBars0, ToolpackPicture::WearBars1, ToolpackPicture::WearBars2}) {
         RecordingDc pic;
         DrawToolpackPicture(pic, p, {275, 162});
         int bars = 0;
@@ -294,12 +351,15 @@ TEST(Realignment, InformationTexts) {
     two.BothDomesValid = true;
     const InformationTexts t = InformationTextsOf(two, 0);
     ASSERT_EQ(t.toolpack.size(), 3u);
-    EXPECT_EQ(t.toolpack[1], "It is also based primarily on the first 5 strokes (70% first 5 strokes, 30% last 5 strokes).");
+    EXPECT_EQ(t.toolpack[1],
+              "It is also based primarily on the first 5 strokes (70% first 5 strokes, 30% last 5 "
+              "strokes).");
     EXPECT_EQ(t.domeStation.size(), 2u);
     const InformationTexts ragsdale = InformationTextsOf(two, 1);
     ASSERT_EQ(ragsdale.toolpack.size(), 2u);
     EXPECT_EQ(ragsdale.toolpack[0],
-              "The suggested re-alignment is based primarily on the first 5 strokes (70% first 5 strokes, 30% last 5 strokes).");
+              "The suggested re-alignment is based primarily on the first 5 strokes (70% first 5 "
+              "strokes, 30% last 5 strokes).");
     ReportOutcome one;
     one.Mode = 0;
     EXPECT_EQ(InformationTextsOf(one, 0).domeStation.size(), 1u);
@@ -328,7 +388,8 @@ TEST(Realignment, ExpertSystemCommandGuards) {
         {"a record shown", [](AppState&) {}, true},
         {"nothing loaded", [](AppState& s) { s.document.state.NothingLoaded = true; }, false},
         {"empty record", [](AppState& s) { MakeEmpty(s.document.records[0]); }, false},
-        {"split screen, one record empty", [](AppState& s) { s.document.state.SplitScreen = 1; }, false},
+        {"split screen, one record empty", [](AppState& s) { s.document.state.SplitScreen = 1; },
+         false},
         {"split screen, both records",
          [](AppState& s) {
              s.document.state.SplitScreen = 1;
@@ -375,12 +436,14 @@ TEST(Realignment, AdjustmentsAndTheXAndYScreen) {
         return kIdOk;
     }));
     expert.Adjustments();
-    EXPECT_EQ(pictures, (std::vector<ToolpackPicture>{ToolpackPicture::WearBars1, ToolpackPicture::Plain}));
+    EXPECT_EQ(pictures,
+              (std::vector<ToolpackPicture>{ToolpackPicture::WearBars1, ToolpackPicture::Plain}));
     EXPECT_TRUE(closedInside);
     EXPECT_FALSE(p.state.analysis.XYMode);
 
     expert.Print();
-    EXPECT_EQ(p.ui.shown.back().texts, (std::vector<std::string>{"Printing is not available yet."}));
+    EXPECT_EQ(p.ui.shown.back().texts,
+              (std::vector<std::string>{"Printing is not available yet."}));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace qv::test {
 // flat forward profiles and return profiles with a 1-thou bump (so a change of
 // the forward mean is the drift), dome station GOOD, REDRAW at position 1.
 inline MeasurementRecord SoundRun() {
-    MeasurementRecord r = RecordBuilder().ReturnWindow(210, 310).DomeStation({1, 1, 1, 1}, 1, 1).Build();
+    MeasurementRecord r =
+        RecordBuilder().ReturnWindow(210, 310).DomeStation({1, 1, 1, 1}, 1, 1).Build();
     for (auto& profile : r.BlockProfile) profile.fill({0, 0});
     r.BlockProfile[1][0] = {1, 1};
     r.BlockProfile[3][0] = {1, 1};

@@ -14,7 +14,7 @@ namespace {
 
 // Records the framework's steps, and what the settings held when each came.
 class RecordingFramework final : public AppFramework {
-public:
+  public:
     explicit RecordingFramework(std::vector<std::string>& events, const AppState& state)
         : events_(events), state_(state) {}
 
@@ -34,13 +34,13 @@ public:
 
     bool commandLineOk = true;
 
-private:
+  private:
     std::vector<std::string>& events_;
     const AppState& state_;
 };
 
 class QuorvAppTest : public ::testing::Test {
-protected:
+  protected:
     QuorvAppTest() : state(root.MakePaths(), clock, ui), framework(events, state) {}
 
     bool Start(int siteProfile = 0) {
@@ -89,7 +89,8 @@ TEST_F(QuorvAppTest, StartsInItsOrderOnAnEmptyRoot) {
     for (const auto& folder : {state.paths.SetupFolder(), state.paths.CalibrationFolder(),
                                state.paths.DefaultDataFolder()})
         EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    EXPECT_EQ(ReadWholeFile(state.paths.SetupFolder() / "Default.stp"), EncodeSetup(DefaultSetup()));
+    EXPECT_EQ(ReadWholeFile(state.paths.SetupFolder() / "Default.stp"),
+              EncodeSetup(DefaultSetup()));
     EXPECT_EQ(ReadWholeFile(Cal("Default Ram.cal")), EncodeGain(0.113f));
     EXPECT_EQ(ReadWholeFile(Cal("Default Punch.cal")), EncodeGain(0.159f));
     EXPECT_FALSE(std::filesystem::exists(root.Dir() / "setupname.ini"));

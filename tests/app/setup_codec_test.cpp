@@ -180,8 +180,8 @@ TEST(SetupCodecTest, VersionDecidesWhichFlagsAreStored) {
         bool override_, special, domeDisabled, enabled;
     };
     const Case cases[] = {
-        {237, 237, 3, true, true, true, true}, {210, 210, 3, true, true, true, true},
-        {209, 209, 3, false, true, true, true}, {199, 199, 3, false, false, true, true},
+        {237, 237, 3, true, true, true, true},    {210, 210, 3, true, true, true, true},
+        {209, 209, 3, false, true, true, true},   {199, 199, 3, false, false, true, true},
         {146, 146, 3, false, false, false, true}, {137, 137, 3, false, false, false, false},
         {2, 0, 1, false, false, false, false},    {1, 0, 2, false, false, false, false},
         {3, 0, 3, false, false, false, false},    {-5, 0, -5, false, false, false, false},
@@ -211,7 +211,7 @@ TEST(SetupCodecTest, ZonesAreDerivedWithTruncatingDivision) {
     struct Case {
         std::int16_t width, offset, from, to;
     };
-    const Case cases[] = {{221, 0, 70, 291}, {220, 0, 70, 290}, {146, 0, 107, 253},
+    const Case cases[] = {{221, 0, 70, 291},     {220, 0, 70, 290},  {146, 0, 107, 253},
                           {221, -100, -30, 191}, {-221, 0, 290, 69}, {0, 100, 280, 280}};
     for (const auto& c : cases) {
         GaugePosition p;
@@ -230,8 +230,11 @@ TEST(SetupCodecTest, DomerAnglesBelowNinetyAreMovedHalfATurn) {
     struct Case {
         std::int16_t before, inDomer, readBefore, readIn;
     };
-    const Case cases[] = {{80, 85, 260, 265}, {80, 95, 80, 95}, {95, 80, 95, 80},
-                          {89, 89, 269, 269}, {-10, 0, 170, 180}};
+    const Case cases[] = {{80, 85, 260, 265},
+                          {80, 95, 80, 95},
+                          {95, 80, 95, 80},
+                          {89, 89, 269, 269},
+                          {-10, 0, 170, 180}};
     for (const auto& c : cases) {
         Stored v;
         v.before = c.before;

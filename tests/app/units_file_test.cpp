@@ -79,12 +79,12 @@ TEST(UnitsFileTest, EveryAcceptedLengthTakesItsFieldsAndDefaultsTheRest) {
         int fieldsFromFile;
     };
     const Case cases[] = {
-        {4, 1},      {8, 2},      {12, 3},     {16, 4},     {20, 5},     {24, 6},
-        {28, 7},     {32, 7},     {32 + n, 8}, {36 + n, 9}, {40 + n, 10}, {44 + n, 11},
+        {4, 1},       {8, 2},       {12, 3},      {16, 4},     {20, 5},      {24, 6},
+        {28, 7},      {32, 7},      {32 + n, 8},  {36 + n, 9}, {40 + n, 10}, {44 + n, 11},
         {48 + n, 12}, {52 + n, 13}, {56 + n, 14}, {38 + n, 9}, {3, 0},
     };
     for (const auto& c : cases) {
-        Settings expected;  // the defaults for a lacking field...
+        Settings expected;          // the defaults for a lacking field...
         expected.HardwareType = 0;  // ...differ from a missing file's only here
         for (int i = 0; i < c.fieldsFromFile; ++i) FieldsInFileOrder()[i](source, expected);
 

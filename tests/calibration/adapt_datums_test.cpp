@@ -53,9 +53,9 @@ TEST(AdaptDatumsTest, EveryOrientationChangeKeepsEachSensorPair) {
         double h, v;
     };
     const Case cases[] = {
-        {0, 1, -h, v}, {1, 0, -h, v}, {0, 2, v, -h},  {0, 3, v, h},  {1, 2, v, h},  {1, 3, v, -h},
-        {2, 0, -v, h}, {2, 1, v, h},  {3, 0, v, h},   {3, 1, -v, h}, {2, 3, h, -v}, {3, 2, h, -v},
-        {0, 0, h, v},  {2, 2, h, v},
+        {0, 1, -h, v}, {1, 0, -h, v}, {0, 2, v, -h}, {0, 3, v, h}, {1, 2, v, h},
+        {1, 3, v, -h}, {2, 0, -v, h}, {2, 1, v, h},  {3, 0, v, h}, {3, 1, -v, h},
+        {2, 3, h, -v}, {3, 2, h, -v}, {0, 0, h, v},  {2, 2, h, v},
     };
     for (const auto& c : cases) {
         GaugeCalibration cal = Datums(h, v, 1, c.from);
@@ -77,10 +77,10 @@ TEST(AdaptDatumsTest, WearBarMovesRemoveTheOldShareAndAddTheNew) {
         double dh, dv;
     };
     const Case cases[] = {
-        {0, 2, -0.5 * g * w, -g * w + 0.866 * g * w},        // ≈ +0.08431, +0.02260
+        {0, 2, -0.5 * g * w, -g * w + 0.866 * g * w},  // ≈ +0.08431, +0.02260
         {0, 1, -0.5769 * g * w, -g * w + 0.7384 * g * w},
         {2, 0, 0.5 * g * w, -0.866 * g * w + g * w},
-        {1, 5, 0.5769 * g * w, -0.7384 * g * w},              // no share outside 0..2
+        {1, 5, 0.5769 * g * w, -0.7384 * g * w},  // no share outside 0..2
     };
     for (const auto& c : cases) {
         GaugeCalibration cal = Datums(0.01, 0.02, c.from, 0, w);

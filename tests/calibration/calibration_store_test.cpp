@@ -9,7 +9,7 @@ namespace qv {
 namespace {
 
 class CalibrationStoreTest : public ::testing::Test {
-protected:
+  protected:
     CalibrationStoreTest() : paths(root.MakePaths()) {
         std::filesystem::create_directories(paths.CalibrationFolder());
     }
@@ -97,8 +97,8 @@ TEST_F(CalibrationStoreTest, MissingCompensationTakesTheSiteDefaultsOnlyAtStartU
         CompensationFile expected;
     };
     const Case cases[] = {
-        {0, {0.0, 0.0, 0.0}}, {1, {0.2, 0.0, -1.5 * 0.707}}, {2, {0.0, 0.5, 0.0}},
-        {3, {0.0, 0.0, 0.0}}, {5, {0.3, 0.15, 0.0}},         {6, {0.0, 0.0, -0.6 * 0.707}},
+        {0, {0.0, 0.0, 0.0}},  {1, {0.2, 0.0, -1.5 * 0.707}}, {2, {0.0, 0.5, 0.0}},
+        {3, {0.0, 0.0, 0.0}},  {5, {0.3, 0.15, 0.0}},         {6, {0.0, 0.0, -0.6 * 0.707}},
         {12, {0.0, 0.0, 0.0}},
     };
     for (const auto& c : cases) {

@@ -41,14 +41,19 @@ TEST(DataFileCommandsTest, DumpPrintsTheRecordUnderItsFieldNames) {
     const CliRun run = RunCli("dump " + Quoted(path));
     ASSERT_EQ(run.exitCode, 0);
     for (const char* expected : {
-             "{\"Comments\":\"run \\\"A\\\"\",\"DateText\":\"05-03-24\",\"TimeText\":\"14:30\",\"GaugePositionIndex\":0,"
+             "{\"Comments\":\"run "
+             "\\\"A\\\"\",\"DateText\":\"05-03-24\",\"TimeText\":\"14:30\",\"GaugePositionIndex\":"
+             "0,"
              "\"StrokeCount\":12,",
              "\"FirstBlockA\":[[[1.5,-0.25],[2,0],[2.5,0.25],",
              "\"BlockMean\":[[0,0],[0.25,-2],[0,0],[0,0]],",
-             "\"FormatVersion\":237,\"MarkerCount\":2,\"MarkerAngle\":[120,180],\"MarkerText\":[\"DIE 1\",\"DOME\"],",
-             "\"LocationLength\":12,\"LocationText\":\"BM3,  L,  P\",\"DomeMeasurementDisabled\":0}\n",
+             "\"FormatVersion\":237,\"MarkerCount\":2,\"MarkerAngle\":[120,180],\"MarkerText\":["
+             "\"DIE 1\",\"DOME\"],",
+             "\"LocationLength\":12,\"LocationText\":\"BM3,  L,  "
+             "P\",\"DomeMeasurementDisabled\":0}\n",
          })
-        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out.substr(0, 300);
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n"
+                                                             << run.out.substr(0, 300);
     EXPECT_EQ(run.out.find("beyond the count"), std::string::npos);
 }
 
@@ -57,8 +62,9 @@ TEST(DataFileCommandsTest, UnreadableFileFailsAndPrintsNothing) {
     Bytes bytes = EncodeDataFile(SampleRecord());
     bytes[6594] = 17;  // MarkerCount
     const auto path = root.Write("bad.dat", bytes);
-    for (const std::string& args : {"dump " + Quoted(path), "export " + Quoted(path),
-                                    "resave " + Quoted(path) + " " + Quoted(root.Dir() / "out.dat")}) {
+    for (const std::string& args :
+         {"dump " + Quoted(path), "export " + Quoted(path),
+          "resave " + Quoted(path) + " " + Quoted(root.Dir() / "out.dat")}) {
         const CliRun run = RunCli(args);
         EXPECT_NE(run.exitCode, 0) << args;
         EXPECT_EQ(run.out, "") << args;
@@ -83,7 +89,9 @@ TEST(DataFileCommandsTest, AnOptionGivenTwiceIsRefused) {
     const auto path = root.Write("run.dat", EncodeDataFile(SampleRecord()));
     const auto csv = root.Dir() / "a.csv";
     EXPECT_EQ(RunCli("export " + Quoted(path) + " --out " + Quoted(csv) + " --out " +
-                     Quoted(root.Dir() / "b.csv")).exitCode, 2);
+                     Quoted(root.Dir() / "b.csv"))
+                  .exitCode,
+              2);
     EXPECT_EQ(RunCli("dump " + Quoted(path) + " --site-profile 1 --site-profile 2").exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists(csv));
     EXPECT_FALSE(std::filesystem::exists(root.Dir() / "b.csv"));
@@ -134,7 +142,7 @@ TEST(DataFileCommandsTest, ExportWritesOneRowPerPointOfTheKeptStrokes) {
     ASSERT_EQ(lines.size(), 1u + 6 * 64);
     EXPECT_EQ(lines[0], "block,stroke,point,crank angle (deg),horizontal (thou),vertical (thou)");
     EXPECT_EQ(lines[1], "FirstBlockA,1,1,110,1.5,-0.25");
-    EXPECT_EQ(lines[16], "FirstBlockA,1,16,150,9,3.5");    // the last point at the window end
+    EXPECT_EQ(lines[16], "FirstBlockA,1,16,150,9,3.5");  // the last point at the window end
     EXPECT_EQ(lines[80], "FirstBlockA,5,16,150,9,3.5");
     EXPECT_EQ(lines[81], "FirstDoming,1,1,160,0.5,0.5");
     EXPECT_EQ(lines[112], "FirstDoming,1,32,200,0.5,0.5");
@@ -149,7 +157,11 @@ TEST(DataFileCommandsTest, ExportWritesOneRowPerPointOfTheKeptStrokes) {
 // A record whose stored results give round figures, worked out by hand: the
 // command takes the profiles and means the file carries.
 MeasurementRecord FiguresRecord() {
-    MeasurementRecord r = test::RecordBuilder().StrokeCount(20).ForwardWindow(100, 140).ReturnWindow(200, 240).Build();
+    MeasurementRecord r = test::RecordBuilder()
+                              .StrokeCount(20)
+                              .ForwardWindow(100, 140)
+                              .ReturnWindow(200, 240)
+                              .Build();
     for (int i = 0; i < kStrokePoints; ++i) {
         r.BlockProfile[0][i] = {0.5f * i, 0};    // range (7.5, 0)
         r.BlockProfile[1][i] = {1, 1};           // flat
@@ -174,12 +186,15 @@ TEST(DataFileCommandsTest, FiguresPrintsTheRunFiguresOfTheStoredResults) {
     // is −15 × 0, that is −0.
     const CliRun first = RunCli("figures " + Quoted(path));
     ASSERT_EQ(first.exitCode, 0);
-    EXPECT_EQ(first.out,
-              "{\"WindowCounts\":{\"nFirst\":5,\"nLast\":5},\"UseFirstStrokes\":true,\"ZoneFactor\":60,"
-              "\"ProfileRange\":[[7.5,0],[0,0],[0,3.75],[0,0]],\"Drift\":[0,4],\"DriftSquared\":16,\"DriftAngle\":0,"
-              "\"ForwardReturnShift\":[1,0],\"ReturnRange\":[0,0],\"StrokeSpread\":5,\"FitChange\":[-7.5,-0],"
-              "\"FitMagnitude\":7.5,\"FitAngle\":-1.5707964,\"ResidualRange\":0,\"ToolpackSquared\":25,"
-              "\"DomeSquared\":100,\"DomeAvailable\":true,\"DomeScale\":1,\"WorstStrokeDome\":5}\n");
+    EXPECT_EQ(
+        first.out,
+        "{\"WindowCounts\":{\"nFirst\":5,\"nLast\":5},\"UseFirstStrokes\":true,\"ZoneFactor\":60,"
+        "\"ProfileRange\":[[7.5,0],[0,0],[0,3.75],[0,0]],\"Drift\":[0,4],\"DriftSquared\":16,"
+        "\"DriftAngle\":0,"
+        "\"ForwardReturnShift\":[1,0],\"ReturnRange\":[0,0],\"StrokeSpread\":5,\"FitChange\":[-7.5,"
+        "-0],"
+        "\"FitMagnitude\":7.5,\"FitAngle\":-1.5707964,\"ResidualRange\":0,\"ToolpackSquared\":25,"
+        "\"DomeSquared\":100,\"DomeAvailable\":true,\"DomeScale\":1,\"WorstStrokeDome\":5}\n");
 
     const std::string last = RunCli("figures " + Quoted(path) + " --strokes last").out;
     EXPECT_NE(last.find("\"ForwardReturnShift\":[-1,2],\"ReturnRange\":[0,0],\"StrokeSpread\":5,"
@@ -190,8 +205,10 @@ TEST(DataFileCommandsTest, FiguresPrintsTheRunFiguresOfTheStoredResults) {
     // Without doming the window has no dome scale yet, and so no worst stroke.
     MeasurementRecord noDoming = FiguresRecord();
     noDoming.DomingMeasured = 0;
-    const std::string plain = RunCli("figures " + Quoted(root.Write("plain.dat", EncodeDataFile(noDoming)))).out;
-    EXPECT_NE(plain.find("\"DomeAvailable\":false,\"DomeScale\":null,\"WorstStrokeDome\":0}"), std::string::npos)
+    const std::string plain =
+        RunCli("figures " + Quoted(root.Write("plain.dat", EncodeDataFile(noDoming)))).out;
+    EXPECT_NE(plain.find("\"DomeAvailable\":false,\"DomeScale\":null,\"WorstStrokeDome\":0}"),
+              std::string::npos)
         << plain;
 }
 

@@ -38,7 +38,8 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"units.ini", EncodeUnits(settings),
+        {"units.ini",
+         EncodeUnits(settings),
          {"{\"Units\":1,\"ShowMarkers\":0,\"ZeroingMethod\":0,\"FastBodymaker\":1,"
           "\"AlarmForwardStroke\":0.1,\"AlarmDomeStation\":5,\"AlarmStaticToolpack\":1,"
           "\"DataFolder\":\"C:\\\\Quorvane\\\\Data Files\",\"HardwareType\":1,\"BoardNumber\":0,"
@@ -46,7 +47,8 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
           "\"AutoStopSeconds\":30}\n"}},
         {"preferences.ini", EncodePreferences(settings), {"{\"CalibrationNoticeSeen\":1}\n"}},
         {"setupname.ini", EncodeSetupNameFile("Line 3"), {"{\"SetupName\":\"Line 3\"}\n"}},
-        {"Line 3.stp", EncodeSetup(setup),
+        {"Line 3.stp",
+         EncodeSetup(setup),
          {"{\"Version\":237,\"BodymakerType\":0,",
           "\"CompensationFactor\":1,\"InRangeVolts\":9.5,\"GaugeRingName\":\"\","
           "\"RamCalibrationName\":\"Default Ram\",",
@@ -56,14 +58,17 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
           "\"ReturnEnd\":289,\"ZoneFrom\":70,\"ZoneTo\":290},{\"Name\":\"3rd IRON\"",
           "\"RecognitionRatio\":0.3,",
           "\"MarkerCount\":1,\"Markers\":[{\"Angle\":180,\"Text\":\"DOME \\\"A\\\"\"}]}\n"}},
-        {"Old.stp", EncodeSetup(oldText),
+        {"Old.stp",
+         EncodeSetup(oldText),
          {"\"GaugeRingName\":\"Ring \\u00b0 2\",",
           "\"Markers\":[{\"Angle\":180,\"Text\":\"5 \xC2\xB5m, cut \\u00e2\\u0082\"}]"}},
         {"Default Punch.CAL", EncodeGain(0.159f), {"{\"gain\":0.159}\n"}},
-        {"datum.inf", EncodeDatum(0.25, -1.0 / 3, 2, 1),
+        {"datum.inf",
+         EncodeDatum(0.25, -1.0 / 3, 2, 1),
          {"{\"horizontalDatum\":0.25,\"verticalDatum\":-0.3333333333333333,"
           "\"calibratedWearBars\":2,\"calibratedOrientation\":1}\n"}},
-        {"compensation.inf", EncodeCompensation({0.2, 0.0, -1.0605}),
+        {"compensation.inf",
+         EncodeCompensation({0.2, 0.0, -1.0605}),
          {"{\"fixtureHorizontal\":0.2,\"fixtureVertical\":0,\"wearBarCompensation\":-1.0605}\n"}},
         {"last.zcd", EncodeLastZero(1'780'000'123), {"{\"time\":1780000123}\n"}},
     };

@@ -72,12 +72,13 @@ TEST(ZoneResetCommandTest, PrintsWhatItLearned) {
 
 TEST(ZoneResetCommandTest, SaysWhenTheHardwareDoesNotAnswer) {
     test::TempRoot root;
-    root.Write("Hardware/hardware.ini", Bytes{'u', 's', 'b', '_', 'b', 'o', 'a', 'r', 'd', '=',
-                                              'n', 'o', 'n', 'e', '\n'});
+    root.Write("Hardware/hardware.ini",
+               Bytes{'u', 's', 'b', '_', 'b', 'o', 'a', 'r', 'd', '=', 'n', 'o', 'n', 'e', '\n'});
     const std::string args = "zone-reset --position 1 --hardware usb --root " + Quoted(root.Dir());
     EXPECT_EQ(RunCli(args).exitCode, 1);
     // Standard error, through a pipe: the one line names the missing hardware.
-    EXPECT_EQ(RunCli(args + " 2>&1 >/dev/null | cat").out, "qvn-cli zone-reset: Hardware not detected\n");
+    EXPECT_EQ(RunCli(args + " 2>&1 >/dev/null | cat").out,
+              "qvn-cli zone-reset: Hardware not detected\n");
 }
 
 }  // namespace

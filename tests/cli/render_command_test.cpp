@@ -22,7 +22,9 @@ int RunRender(const std::string& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quoted(const std::filesystem::path& p) {
+    return "'" + p.string() + "'";
+}
 
 // Width and height from a PNG's header.
 std::pair<int, int> PngSize(const Bytes& png) {
@@ -33,10 +35,12 @@ std::pair<int, int> PngSize(const Bytes& png) {
 }
 
 class RenderCommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        file = root.Write("Data Files/run.dat", EncodeDataFile(test::RecordBuilder().Marker(130, "DIE").Build()));
-        left = root.Write("Data Files/old.dat", EncodeDataFile(test::RecordBuilder().StrokeCount(12).Build()));
+        file = root.Write("Data Files/run.dat",
+                          EncodeDataFile(test::RecordBuilder().Marker(130, "DIE").Build()));
+        left = root.Write("Data Files/old.dat",
+                          EncodeDataFile(test::RecordBuilder().StrokeCount(12).Build()));
     }
     std::string Common() const { return Quoted(file) + " --root " + Quoted(root.Dir()); }
 
@@ -52,7 +56,8 @@ TEST_F(RenderCommandTest, APngHasExactlyTheDrawingAreasSize) {
     EXPECT_EQ(PngSize(*png), (std::pair{1000, 640}));
 
     const auto split = root.Dir() / "split.png";
-    ASSERT_EQ(RunRender(Common() + " --left " + Quoted(left) + " --part 2 --out " + Quoted(split)), 0);
+    ASSERT_EQ(RunRender(Common() + " --left " + Quoted(left) + " --part 2 --out " + Quoted(split)),
+              0);
     EXPECT_EQ(PngSize(*ReadWholeFile(split)), (std::pair{1277, 843}));
 }
 
@@ -70,7 +75,9 @@ TEST_F(RenderCommandTest, RefusesBadInput) {
     EXPECT_EQ(RunRender(Common() + " --out " + Quoted(root.Dir() / "x.bmp")), 2);
     EXPECT_EQ(RunRender(Common() + " --view 3 --out " + out), 2);
     EXPECT_EQ(RunRender(Common()), 2);
-    EXPECT_EQ(RunRender(Quoted(root.Dir() / "missing.dat") + " --root " + Quoted(root.Dir()) + " --out " + out), 1);
+    EXPECT_EQ(RunRender(Quoted(root.Dir() / "missing.dat") + " --root " + Quoted(root.Dir()) +
+                        " --out " + out),
+              1);
     EXPECT_FALSE(std::filesystem::exists(root.Dir() / "x.png"));
 }
 

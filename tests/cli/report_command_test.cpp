@@ -22,16 +22,21 @@ TEST(ReportCommandTest, SinglePositionLinesWithTheirPositions) {
     const auto path = root.Write("BM3 ~REDRAW 05-03-24~trial.dat", EncodeDataFile(r));
     const test::CliRun run = RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(path));
     ASSERT_EQ(run.exitCode, 0);
-    for (const char* line : {"  20   15  Bodymaker:\n", "  20  165  BM3,  L2,  Leeds\n", "  56  165  05-Mar-2024,\n",
-                             "  56  259  ,  (trial)\n",
-                             " 185   15  CAUTION:  This report has been compiled using the data from only one gauge position.\n",
+    for (const char* line : {"  20   15  Bodymaker:\n", "  20  165  BM3,  L2,  Leeds\n",
+                             "  56  165  05-Mar-2024,\n", "  56  259  ,  (trial)\n",
+                             " 185   15  CAUTION:  This report has been compiled using the data "
+                             "from only one gauge position.\n",
                              " 227   15  Misalignment to toolpack is MODERATE.\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 
-    const test::CliRun json = RunCli("report --json --root " + Quoted(root.Dir()) + " " + Quoted(path));
+    const test::CliRun json =
+        RunCli("report --json --root " + Quoted(root.Dir()) + " " + Quoted(path));
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_NE(json.out.find("{\"Y\":227,\"X\":15,\"Text\":\"Misalignment to toolpack is MODERATE.\"}"), std::string::npos);
-    EXPECT_NE(json.out.find("\"ReportOutcome\":{\"Mode\":0,\"ToolpackAdjust\":[0,3],"), std::string::npos);
+    EXPECT_NE(
+        json.out.find("{\"Y\":227,\"X\":15,\"Text\":\"Misalignment to toolpack is MODERATE.\"}"),
+        std::string::npos);
+    EXPECT_NE(json.out.find("\"ReportOutcome\":{\"Mode\":0,\"ToolpackAdjust\":[0,3],"),
+              std::string::npos);
 }
 
 TEST(ReportCommandTest, TwoPositionsAndTheirAdjustments) {
@@ -44,7 +49,8 @@ TEST(ReportCommandTest, TwoPositionsAndTheirAdjustments) {
     test::SetForwardMeans(right, {0, 3}, {0, 3});
     const auto l = root.Write("left.dat", EncodeDataFile(left));
     const auto r = root.Write("right.dat", EncodeDataFile(right));
-    const std::string files = " --root " + Quoted(root.Dir()) + " --left " + Quoted(l) + " --right " + Quoted(r);
+    const std::string files =
+        " --root " + Quoted(root.Dir()) + " --left " + Quoted(l) + " --right " + Quoted(r);
     const test::CliRun run = RunCli("report" + files);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("  20  155  left\n"), std::string::npos);
@@ -54,11 +60,13 @@ TEST(ReportCommandTest, TwoPositionsAndTheirAdjustments) {
     const test::CliRun adjust = RunCli("adjust" + files);
     ASSERT_EQ(adjust.exitCode, 0);
     // wear-bars 0, "Same for both sides": (0.7 × (0, 3) + 0.3 × 0) along both bars, half the sum
-    EXPECT_NE(adjust.out.find("\"ToolpackValueA\":{\"Id\":1243,\"Text\":\"1.5 thou\",\"Visible\":true,\"At\":[320,243]}"),
+    EXPECT_NE(adjust.out.find("\"ToolpackValueA\":{\"Id\":1243,\"Text\":\"1.5 "
+                              "thou\",\"Visible\":true,\"At\":[320,243]}"),
               std::string::npos)
         << adjust.out;
     EXPECT_NE(adjust.out.find("\"XAndY\":{\"ToolpackPicture\":235"), std::string::npos);
-    EXPECT_NE(adjust.out.find("\"Tail\":[291,204],\"Head\":[291,240],\"Direction\":\"down\""), std::string::npos);
+    EXPECT_NE(adjust.out.find("\"Tail\":[291,204],\"Head\":[291,240],\"Direction\":\"down\""),
+              std::string::npos);
 }
 
 TEST(ReportCommandTest, NothingToAdjustAndBadInput) {
@@ -69,8 +77,12 @@ TEST(ReportCommandTest, NothingToAdjustAndBadInput) {
     const test::CliRun adjust = RunCli("adjust --root " + Quoted(root.Dir()) + " " + Quoted(path));
     EXPECT_EQ(adjust.exitCode, 1);
     EXPECT_EQ(adjust.out.rfind("{\"Mode\":-1,\"ReportOutcome\":", 0), 0u);
-    EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(root.Dir() / "missing.dat")).exitCode, 1);
-    EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " --left " + Quoted(path)).exitCode, 2);
+    EXPECT_EQ(
+        RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(root.Dir() / "missing.dat"))
+            .exitCode,
+        1);
+    EXPECT_EQ(RunCli("report --root " + Quoted(root.Dir()) + " --left " + Quoted(path)).exitCode,
+              2);
 }
 
 }  // namespace

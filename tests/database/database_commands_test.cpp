@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 class DatabaseCommandsTest : public ::testing::Test {
-protected:
+  protected:
     DatabaseCommandsTest() : state(root.MakePaths(), clock, ui) {
         root.Write("Data Files/P/L/BM3/.keep", {});
         state.document.records[0] = test::RecordBuilder()
@@ -48,8 +48,7 @@ TEST_F(DatabaseCommandsTest, SaveFilesRecordZeroUnderItsComposedNameWithTheCaptu
     SaveToDatabase(state, {});
     const fs::path file = Bodymaker() / "BM3 ~1st IRON 05-03-24 ~making cans, trial.dat";
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(ModificationTime(file),
-              UnixSecondsOfLocal(LocalDateTime{2024, 3, 5, 14, 7, 0}));
+    EXPECT_EQ(ModificationTime(file), UnixSecondsOfLocal(LocalDateTime{2024, 3, 5, 14, 7, 0}));
     const auto saved = DecodeDataFile(*ReadWholeFile(file), MeasurementRecord{}, 0);
     ASSERT_TRUE(saved);
     EXPECT_EQ(TextOf(saved->LocationText), "BM3,  L,  P");

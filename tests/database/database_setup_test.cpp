@@ -12,7 +12,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class DatabaseSetupTest : public ::testing::Test {
-protected:
+  protected:
     DatabaseSetup Screen(std::string plant = "", std::string line = "") {
         DatabaseSetup s(root.Dir(), std::move(plant), std::move(line), ui);
         s.Open();
@@ -91,7 +91,7 @@ TEST_F(DatabaseSetupTest, CancelledMoveChangesNothing) {
 TEST_F(DatabaseSetupTest, AddingAPlantAboveLinesMovesThemAndKeepsWhatCannotMove) {
     root.Write("L1/BM1/a.dat", {1});
     root.Write("loose.dat", {7});
-    root.Write("P/loose.dat", {9});  // an entry of the same name waits in the new plant
+    root.Write("P/loose.dat", {9});           // an entry of the same name waits in the new plant
     fs::create_directory(root.Dir() / "L2");  // a line with no bodymakers yet ...
     root.Write("P/L2", {5});                  // ... whose folder cannot be made in the plant
     // With a folder "P" already there the tree reads as plants; pick the line view.
@@ -118,7 +118,8 @@ TEST_F(DatabaseSetupTest, BodymakerRangeRule) {
         Names expected;
         bool reset;
     };
-    const Case cases[] = {{3, 2, {}, false}, {0, 4, {}, false}, {1, 3, {"BM1", "BM2", "BM3"}, true}};
+    const Case cases[] = {
+        {3, 2, {}, false}, {0, 4, {}, false}, {1, 3, {"BM1", "BM2", "BM3"}, true}};
     for (const auto& c : cases) {
         s.from = c.from;
         s.to = c.to;

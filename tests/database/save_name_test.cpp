@@ -28,10 +28,8 @@ TEST(SaveNameTest, ComposesTheLocationText) {
         const char *bodymaker, *line, *plant, *expected;
     };
     const Case cases[] = {
-        {"BM3", "L", "P", "BM3,  L,  P"},
-        {"BM3", "L", " ", "BM3,  L"},
-        {"BM3", " ", "P", "BM3,  P"},
-        {"BM3", " ", " ", "BM3"},
+        {"BM3", "L", "P", "BM3,  L,  P"}, {"BM3", "L", " ", "BM3,  L"},
+        {"BM3", " ", "P", "BM3,  P"},     {"BM3", " ", " ", "BM3"},
         {" ", "L", "P", "L,  P"},
     };
     for (const auto& c : cases)
@@ -40,8 +38,9 @@ TEST(SaveNameTest, ComposesTheLocationText) {
     const std::string text =
         ComposeLocationText("Bodymaker Twelve", "Production Line North", "Plant of Somewhere");
     EXPECT_EQ(text.size(), 49u);
-    EXPECT_EQ(text, std::string("Bodymaker Twelve,  Production Line North,  Plant of Somewhere")
-                        .substr(0, 49));
+    EXPECT_EQ(
+        text,
+        std::string("Bodymaker Twelve,  Production Line North,  Plant of Somewhere").substr(0, 49));
 }
 
 TEST(SaveNameTest, ForbiddenCharactersAreRemoved) {

@@ -70,8 +70,8 @@ TEST(DrawHelpers, ADomeCrossSitsAtTheScaledJump) {
 }
 
 TEST(DrawHelpers, ProfilesSpreadTheirPointsAcrossTheGraph) {
-    const std::array<Alignment, 5> p = {Alignment{0, 0}, Alignment{1, 1}, Alignment{2, 2}, Alignment{3, 3},
-                                        Alignment{4, 4}};
+    const std::array<Alignment, 5> p = {Alignment{0, 0}, Alignment{1, 1}, Alignment{2, 2},
+                                        Alignment{3, 3}, Alignment{4, 4}};
     const ProfileGraph g{10, 100, 101, 80, 2.0f, 8.0f};
     RecordingDc down, up;
     StrokeCycle a, b;

@@ -21,27 +21,28 @@ TEST(RoundPlotScale, GrowsTo20Or40ByTheLargestPoint) {
         std::vector<Alignment> points;
         int start, expected;
     } cases[] = {
-        {{{3, 4}, {-6, 8}, {9.9f, 0}}, 10, 10},   // all within 10 thou
-        {{{0, 15}}, 10, 20},                      // one at 15
-        {{{-25, 0}}, 10, 40},                     // one at 25
-        {{{20, 0}}, 10, 20},                      // exactly 20 is not beyond 20
-        {{{0, 12}, {0, 15}}, 10, 20},             // 12 makes 20; 15 fits 20
+        {{{3, 4}, {-6, 8}, {9.9f, 0}}, 10, 10},  // all within 10 thou
+        {{{0, 15}}, 10, 20},                     // one at 15
+        {{{-25, 0}}, 10, 40},                    // one at 25
+        {{{20, 0}}, 10, 20},                     // exactly 20 is not beyond 20
+        {{{0, 12}, {0, 15}}, 10, 20},            // 12 makes 20; 15 fits 20
         {{{0, 21}}, 20, 40},
         {{{0, 19}}, 20, 20},
-        {{{30, 30}}, 40, 40},                     // 40 is the largest scale
+        {{{30, 30}}, 40, 40},  // 40 is the largest scale
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FitsCircle(c.points.data(), static_cast<int>(c.points.size()), c.start), c.expected)
+        EXPECT_EQ(FitsCircle(c.points.data(), static_cast<int>(c.points.size()), c.start),
+                  c.expected)
             << c.points.back()[0] << "," << c.points.back()[1];
 }
 
 TEST(RoundPlotScale, ACrossMustStayInsideByItsArms) {
     // domeScale² × |a − b|² against 0.9264 × S²
-    EXPECT_EQ(CrossFits({5, 0}, {0, 0}, 2.0f, 20), 20);   // 100 ≤ 370.6
+    EXPECT_EQ(CrossFits({5, 0}, {0, 0}, 2.0f, 20), 20);     // 100 ≤ 370.6
     EXPECT_EQ(CrossFits({9.7f, 0}, {0, 0}, 2.0f, 20), 40);  // 376 > 370.6
-    EXPECT_EQ(CrossFits({3, 1}, {1, 1}, 4.5f, 10), 10);   // 81 ≤ 92.64
-    EXPECT_EQ(CrossFits({1, 1}, {-1, -1}, 4.0f, 10), 20); // 128 > 92.64, below 370.6
-    EXPECT_EQ(CrossFits({5, 0}, {0, 0}, 4.0f, 10), 40);   // 400 > 370.6
+    EXPECT_EQ(CrossFits({3, 1}, {1, 1}, 4.5f, 10), 10);     // 81 ≤ 92.64
+    EXPECT_EQ(CrossFits({1, 1}, {-1, -1}, 4.0f, 10), 20);   // 128 > 92.64, below 370.6
+    EXPECT_EQ(CrossFits({5, 0}, {0, 0}, 4.0f, 10), 40);     // 400 > 370.6
 }
 
 TEST(RoundPlotScale, RingsAndLabelsFollowTheScale) {
@@ -64,7 +65,8 @@ TEST(RoundPlotScale, RingsAndLabelsFollowTheScale) {
         EXPECT_EQ(r.step, c.step);
         EXPECT_EQ(r.unit, c.unit);
         std::vector<int> labels;
-        for (int k = r.step; k <= c.scale; k += r.step) labels.push_back(RingLabelValue(k, c.metric));
+        for (int k = r.step; k <= c.scale; k += r.step)
+            labels.push_back(RingLabelValue(k, c.metric));
         EXPECT_EQ(labels, c.labels) << c.scale << (c.metric ? " metric" : " imperial");
     }
 }
@@ -103,8 +105,8 @@ TEST(ProfileScaleTest, LabelStepsByRange) {
     struct Case {
         float range;
         int imperial, metric;
-    } cases[] = {{5.9f, 1, 1}, {6.0f, 2, 2}, {11.9f, 2, 2}, {12.0f, 5, 4}, {23.9f, 5, 4},
-                 {24.0f, 5, 10}, {29.9f, 5, 10}, {30.0f, 10, 10}};
+    } cases[] = {{5.9f, 1, 1},  {6.0f, 2, 2},   {11.9f, 2, 2},  {12.0f, 5, 4},
+                 {23.9f, 5, 4}, {24.0f, 5, 10}, {29.9f, 5, 10}, {30.0f, 10, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(ValueLabelStep(c.range, false), c.imperial) << c.range;
         EXPECT_EQ(ValueLabelStep(c.range, true), c.metric) << c.range;
@@ -115,9 +117,9 @@ TEST(ProfileScaleTest, LabelStepsByRange) {
 }
 
 TEST(ProfileScaleTest, WideRangesSpreadTheirLabels) {
-    EXPECT_EQ(ReadableLabelStep(10, 29.0f, 112, 16), 10);   // 38 pixels apart
-    EXPECT_EQ(ReadableLabelStep(10, 80.0f, 112, 16), 20);   // 14 pixels would overlap
-    EXPECT_EQ(ReadableLabelStep(4, 100.0f, 112, 16), 20);   // metric steps stay multiples
+    EXPECT_EQ(ReadableLabelStep(10, 29.0f, 112, 16), 10);  // 38 pixels apart
+    EXPECT_EQ(ReadableLabelStep(10, 80.0f, 112, 16), 20);  // 14 pixels would overlap
+    EXPECT_EQ(ReadableLabelStep(4, 100.0f, 112, 16), 20);  // metric steps stay multiples
     EXPECT_EQ(ReadableLabelStep(10, 1.0e4f, 112, 16), 1000);
 }
 
@@ -125,8 +127,9 @@ TEST(CrankAxisTest, MajorStepsBySpanAndDisplay) {
     struct Case {
         float span;
         int primary, split;
-    } cases[] = {{6.9f, 1, 1}, {7, 5, 1}, {9.9f, 5, 1}, {10, 5, 5}, {34.9f, 5, 5}, {35, 10, 5},
-                 {47, 10, 10}, {70, 20, 10}, {94, 20, 20}, {140, 50, 20}, {188, 50, 50}};
+    } cases[] = {{6.9f, 1, 1},  {7, 5, 1},     {9.9f, 5, 1}, {10, 5, 5},
+                 {34.9f, 5, 5}, {35, 10, 5},   {47, 10, 10}, {70, 20, 10},
+                 {94, 20, 20},  {140, 50, 20}, {188, 50, 50}};
     for (const Case& c : cases) {
         EXPECT_EQ(CrankMajorStep(c.span, false), c.primary) << c.span;
         EXPECT_EQ(CrankMajorStep(c.span, true), c.split) << c.span;
@@ -151,7 +154,7 @@ TEST(CrankAxisTest, PlansTicksFromTheFirstWholeAngleAfterTheStart) {
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.front().angle, 112);  // 111 is odd, 110 is the start itself
     EXPECT_EQ(items.front().x, 120);
-    EXPECT_EQ(items.back().angle, 148);   // 150 is not below the end
+    EXPECT_EQ(items.back().angle, 148);  // 150 is not below the end
     int majors = 0;
     for (const auto& i : items) majors += i.tick == CrankTick::Major;
     EXPECT_EQ(majors, 3);  // 120, 130, 140
@@ -198,9 +201,9 @@ TEST(ViewLayoutTest, PrimaryPositionsAreTruncatedFractions) {
 TEST(ViewPaintTest, FontHeightsByDrawingHeight) {
     struct Case {
         int h, label, small;
-    } cases[] = {{528, 13, 13}, {529, 14, 14}, {619, 14, 14}, {620, 16, 14}, {689, 16, 14}, {690, 16, 15},
-                 {729, 16, 15}, {730, 18, 15}, {749, 18, 15}, {750, 18, 16}, {899, 18, 16}, {900, 20, 18},
-                 {1099, 20, 18}, {1100, 24, 20}};
+    } cases[] = {{528, 13, 13}, {529, 14, 14}, {619, 14, 14},  {620, 16, 14}, {689, 16, 14},
+                 {690, 16, 15}, {729, 16, 15}, {730, 18, 15},  {749, 18, 15}, {750, 18, 16},
+                 {899, 18, 16}, {900, 20, 18}, {1099, 20, 18}, {1100, 24, 20}};
     for (const Case& c : cases) {
         EXPECT_EQ(LabelFontHeight(c.h), c.label) << c.h;
         EXPECT_EQ(SmallFontHeight(c.h), c.small) << c.h;
@@ -227,7 +230,8 @@ TEST(MarkerTooltipTest, TheBoxNeverPassesTheRightEdge) {
     EXPECT_EQ(near.Height(), 18);
     const Rect clear = TooltipBox({100, 400}, 50, limit);
     EXPECT_EQ(clear.left, 100);
-    for (int x = 0; x <= 1020; x += 17) EXPECT_LE(TooltipBox({x, 300}, 200, TooltipRightLimit(1020)).right, 1020);
+    for (int x = 0; x <= 1020; x += 17)
+        EXPECT_LE(TooltipBox({x, 300}, 200, TooltipRightLimit(1020)).right, 1020);
 }
 
 }  // namespace

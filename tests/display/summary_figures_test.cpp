@@ -23,8 +23,8 @@ TEST(SummaryFiguresTest, WhichFiguresShowByStrokeCountAndView) {
         int strokes, view;
         bool toolpack, drift, shift;
     } cases[] = {
-        {0, 0, false, false, false}, {1, 0, true, false, true},   {10, 1, false, false, true},
-        {11, 1, true, false, true},  {11, 2, true, false, true},  {19, 0, true, false, true},
+        {0, 0, false, false, false}, {1, 0, true, false, true},  {10, 1, false, false, true},
+        {11, 1, true, false, true},  {11, 2, true, false, true}, {19, 0, true, false, true},
         {20, 0, true, true, true},   {20, 1, true, true, true},
     };
     for (const Case& c : cases) {
@@ -59,7 +59,8 @@ TEST(SummaryFiguresTest, DriftOverItsLimitIsMarked) {
     MeasurementRecord r = RunOf(20);
     // Flat profiles weigh both stroke parts alike: drift 0.
     EXPECT_FLOAT_EQ(ComputeSummaryFigures(r, 0, 2.0f, kLimits).box[kDriftBox].value, 0.0f);
-    for (int p = 0; p < kStrokePoints; ++p) r.BlockProfile[1][static_cast<std::size_t>(p)] = {0.1f * p, 0.1f * p};
+    for (int p = 0; p < kStrokePoints; ++p)
+        r.BlockProfile[1][static_cast<std::size_t>(p)] = {0.1f * p, 0.1f * p};
     // A flat forward stroke carries the whole change: (6, 0) − (3, 4).
     r.BlockMean[2] = {6, 0};
     const SummaryFigure drift = ComputeSummaryFigures(r, 0, 2.0f, kLimits).box[kDriftBox];
@@ -70,7 +71,8 @@ TEST(SummaryFiguresTest, DriftOverItsLimitIsMarked) {
 }
 
 TEST(SummaryFiguresTest, MakingCansReplacesTheRunFiguresButNotTheDomeStation) {
-    MeasurementRecord r = test::RecordBuilder().MakingCans(true).DomeStation({3, 4, 3, 4}, 5, 5).Build();
+    MeasurementRecord r =
+        test::RecordBuilder().MakingCans(true).DomeStation({3, 4, 3, 4}, 5, 5).Build();
     const SummaryFigures f = ComputeSummaryFigures(r, 0, 2.0f, kLimits);
     for (SummaryBox b : {kToolpackBox, kDriftBox, kShiftBox}) {
         EXPECT_TRUE(f.box[b].shown);
@@ -95,11 +97,14 @@ TEST(SummaryFiguresTest, DomeStationFiguresNeedTheWindowsResult) {
 
 TEST(SummaryFiguresTest, WorstStrokeIsTheLargestScaledJumpOfTheWindow) {
     MeasurementRecord r = test::RecordBuilder().DomeStation({1, 1, 1, 1}, 5, 5).Build();
-    r.BeforeDomerReadings[0] = {Alignment{1, 0}, Alignment{0, 2}, Alignment{-2, 0}, Alignment{0, 0}, Alignment{0, 0}};
-    r.BeforeDomerReadings[1] = {Alignment{4, 0}, Alignment{0, 0}, Alignment{0, 0}, Alignment{0, 0}, Alignment{0, 0}};
+    r.BeforeDomerReadings[0] = {Alignment{1, 0}, Alignment{0, 2}, Alignment{-2, 0}, Alignment{0, 0},
+                                Alignment{0, 0}};
+    r.BeforeDomerReadings[1] = {Alignment{4, 0}, Alignment{0, 0}, Alignment{0, 0}, Alignment{0, 0},
+                                Alignment{0, 0}};
     const SummaryFigures first = ComputeSummaryFigures(r, 0, 1.5f, kLimits);
     EXPECT_FLOAT_EQ(first.box[kWorstStrokeBox].value, 3.0f);
-    EXPECT_EQ(first.box[kWorstStrokeBox].direction, (Alignment{0, 2}));  // the first of two equal jumps
+    EXPECT_EQ(first.box[kWorstStrokeBox].direction,
+              (Alignment{0, 2}));  // the first of two equal jumps
     EXPECT_FALSE(first.box[kWorstStrokeBox].over);
     // The figure left for the expert system is always of the last strokes.
     EXPECT_FLOAT_EQ(first.worstStrokeDome, 6.0f);

@@ -38,23 +38,30 @@ ViewInput Input(const MeasurementRecord& r0, const MeasurementRecord& r1, int vi
     return in;
 }
 
-void Draw(Drawing& d, const ViewInput& in, const ViewPaint& paint = Paint()) { OnDraw(d.dc, paint, in, d.state); }
+void Draw(Drawing& d, const ViewInput& in, const ViewPaint& paint = Paint()) {
+    OnDraw(d.dc, paint, in, d.state);
+}
 
-bool Has(const RecordingDc& dc, std::string_view text) { return dc.FindText(text) != nullptr; }
+bool Has(const RecordingDc& dc, std::string_view text) {
+    return dc.FindText(text) != nullptr;
+}
 
 // Polylines drawn inside a column's graphs (strokes and profiles), by colour.
-std::vector<Color> ProfileColours(const RecordingDc& dc, const GraphColumn& c, const GraphRow& row) {
+std::vector<Color> ProfileColours(const RecordingDc& dc, const GraphColumn& c,
+                                  const GraphRow& row) {
     std::vector<Color> colours;
     for (const RecordedShape& s : dc.shapes)
-        if (s.kind == ShapeKind::Polyline && s.points.front().x == c.left && s.points.front().y > row.top - 200 &&
-            s.points.back().x == c.left + c.width)
+        if (s.kind == ShapeKind::Polyline && s.points.front().x == c.left &&
+            s.points.front().y > row.top - 200 && s.points.back().x == c.left + c.width)
             colours.push_back(s.pen.color);
     return colours;
 }
 
 MeasurementRecord FullRecord() {
     return test::RecordBuilder()
-        .AllBlocks([](int s, int p) { return Alignment{0.2f * s, 0.1f * p}; })
+        .AllBlocks([](int s, int p) {
+            return Alignment{0.2f * s, 0.1f * p};
+        })
         .Doming(true, test::Constant({1, 1}))
         .Doming(false, test::Constant({2, 2}))
         .DomeStation({2, 1, 2, 1}, 3, 3)
@@ -80,13 +87,14 @@ TEST(PrimaryDisplay, AnEmptyRecordShowsTheFrameLabelsAndOrientationOnly) {
     Drawing d;
     const MeasurementRecord empty;
     Draw(d, Input(empty, empty));
-    const std::vector<std::string> expected = {"Bodymaker:", "Date/time:", "View Orientation", "Trimmer",
-                                               "Side",       "Operator",   "Side"};
+    const std::vector<std::string> expected = {
+        "Bodymaker:", "Date/time:", "View Orientation", "Trimmer", "Side", "Operator", "Side"};
     EXPECT_EQ(d.dc.TextStrings(), expected);
     for (const RecordedShape& s : d.dc.shapes) EXPECT_NE(s.kind, ShapeKind::Polyline);
     // Frame, disks and the five outlined figure boxes.
     int boxes = 0;
-    for (const RecordedShape& s : d.dc.shapes) boxes += s.kind == ShapeKind::Rectangle && s.pen.color == Rgb(0, 0, 180);
+    for (const RecordedShape& s : d.dc.shapes)
+        boxes += s.kind == ShapeKind::Rectangle && s.pen.color == Rgb(0, 0, 180);
     EXPECT_EQ(boxes, 5);
 }
 
@@ -94,8 +102,8 @@ TEST(PrimaryDisplay, StrokesTakeTheColourCycleInEveryGraph) {
     const MeasurementRecord r = FullRecord();
     const MeasurementRecord empty;
     const ViewLayout l = PrimaryLayout(1277, 843);
-    const std::vector<Color> cycle = {Rgb(255, 0, 0), Rgb(200, 0, 255), Rgb(255, 255, 0), Rgb(0, 0, 0),
-                                      Rgb(0, 0, 255)};
+    const std::vector<Color> cycle = {Rgb(255, 0, 0), Rgb(200, 0, 255), Rgb(255, 255, 0),
+                                      Rgb(0, 0, 0), Rgb(0, 0, 255)};
     Drawing first;
     Draw(first, Input(r, empty, 0));
     std::vector<Color> both = cycle;
@@ -109,7 +117,8 @@ TEST(PrimaryDisplay, StrokesTakeTheColourCycleInEveryGraph) {
     // Profiles of the first then the last strokes, in both graphs.
     std::vector<Color> got = ProfileColours(firstAndLast.dc, l.columns[kReturnPart], l.upper);
     std::sort(got.begin(), got.end(), [](Color a, Color b) { return a.b < b.b; });
-    EXPECT_EQ(got, (std::vector<Color>{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(0, 0, 255)}));
+    EXPECT_EQ(got,
+              (std::vector<Color>{Rgb(255, 0, 0), Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(0, 0, 255)}));
     EXPECT_TRUE(Has(firstAndLast.dc, "First 5 strokes"));
     EXPECT_TRUE(Has(firstAndLast.dc, "and"));
 }
@@ -123,8 +132,9 @@ TEST(PrimaryDisplay, TheFirstStrokesKeyColoursTheLettersOfFirst) {
         const char* text;
         double x;
         Color colour;
-    } key[] = {{"F", 0.03233, Rgb(255, 0, 0)}, {"i", 0.04114, Rgb(200, 0, 255)}, {"r", 0.04506, Rgb(255, 255, 0)},
-               {"s", 0.05, Rgb(0, 0, 0)},      {"t", 0.05779, Rgb(0, 0, 255)},  {"5 strokes", 0.06759, Rgb(0, 0, 180)}};
+    } key[] = {{"F", 0.03233, Rgb(255, 0, 0)},   {"i", 0.04114, Rgb(200, 0, 255)},
+               {"r", 0.04506, Rgb(255, 255, 0)}, {"s", 0.05, Rgb(0, 0, 0)},
+               {"t", 0.05779, Rgb(0, 0, 255)},   {"5 strokes", 0.06759, Rgb(0, 0, 180)}};
     for (const auto& k : key) {
         const RecordedText* t = d.dc.FindText(k.text);
         ASSERT_NE(t, nullptr) << k.text;
@@ -152,7 +162,8 @@ TEST(PrimaryDisplay, WithoutDomingTheColumnSaysNoData) {
     EXPECT_TRUE(Has(d.dc, "To do this go to Setup/Advanced."));
     // The block is centred by its second line.
     const GraphColumn c = PrimaryLayout(1277, 843).columns[kDomingPart];
-    const int x = c.left + (c.width - d.dc.TextExtent("This happens when the ram doesn't").cx) / 2 + 1;
+    const int x =
+        c.left + (c.width - d.dc.TextExtent("This happens when the ram doesn't").cx) / 2 + 1;
     EXPECT_EQ(d.dc.FindText("No data.")->pos.x, x);
     EXPECT_FALSE(Has(d.dc, "In Domer"));
     // No angle labels under the doming column (160 … 200), no marker line in it.
@@ -165,7 +176,8 @@ TEST(PrimaryDisplay, MarkersAreDashedLinesOnlyWhenShown) {
     const MeasurementRecord empty;
     const auto dashed = [](const RecordingDc& dc) {
         int n = 0;
-        for (const RecordedShape& s : dc.shapes) n += s.kind == ShapeKind::Line && s.pen.style == PenStyle::Dash;
+        for (const RecordedShape& s : dc.shapes)
+            n += s.kind == ShapeKind::Line && s.pen.style == PenStyle::Dash;
         return n;
     };
     Drawing hidden;
@@ -223,7 +235,8 @@ TEST(PrimaryDisplay, LongNamesAndCommentsStopShortOfTheNextLabel) {
         const int right = t.pos.x + d.dc.TextExtent(t.text).cx;  // left-aligned values
         if (t.text.starts_with("WWW")) {
             EXPECT_LT(right, posn->pos.x - d.dc.TextExtent("Gauge Posn:").cx);
-            EXPECT_TRUE(std::string("W").find(t.text.back()) != std::string::npos);  // no half a character
+            EXPECT_TRUE(std::string("W").find(t.text.back()) !=
+                        std::string::npos);  // no half a character
         }
         if (t.text.starts_with("MMM")) EXPECT_LE(right, 1277 - 6);
     }
@@ -247,8 +260,12 @@ TEST(PrimaryDisplay, TheOrientationLegendWordsStandAtTheirPlaces) {
         const char* text;
         double dx, dy;  // fractions of W and H
     } words[] = {
-        {0, "View Orientation", 0, -0.0638}, {0, "Trimmer", -0.0431, -0.01781}, {0, "Operator", 0.04604, -0.01781},
-        {3, "View from Above", 0, -0.08012}, {3, "Left", -0.03624, -0.008903},  {3, "Right", 0.03918, -0.008903},
+        {0, "View Orientation", 0, -0.0638},
+        {0, "Trimmer", -0.0431, -0.01781},
+        {0, "Operator", 0.04604, -0.01781},
+        {3, "View from Above", 0, -0.08012},
+        {3, "Left", -0.03624, -0.008903},
+        {3, "Right", 0.03918, -0.008903},
         {3, "Front", 0, 0.03561},
     };
     const MeasurementRecord empty;

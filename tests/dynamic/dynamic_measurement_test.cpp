@@ -20,7 +20,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-bool Has(const Texts& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+bool Has(const Texts& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
 
 std::vector<int> ShownIds(const ScriptedUi& ui) {
     std::vector<int> ids;
@@ -69,7 +71,7 @@ struct ScreenDriver {
 };
 
 class DynamicCommand : public ::testing::Test {
-protected:
+  protected:
     void Make(const HardwareConfig& hw, bool usb, bool autoCapture) {
         m = std::make_unique<test::MeasurementRig>(hw, usb, autoCapture);
         ASSERT_TRUE(EnsureFolder(m->app.paths.CalibrationFolder()));
@@ -109,11 +111,13 @@ TEST_F(DynamicCommand, AutoCaptureFillsTheRecordAndReturnsToThePrimaryDisplay) {
     EXPECT_EQ(App().menu, primaryMenu);
 
     const Texts& t = driver.texts;
-    for (const std::string& s : {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
-                                 "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
+    for (const std::string& s :
+         {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
+          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
         EXPECT_TRUE(Has(t, s)) << s;
     for (const std::string& line : ExplanationLines()) EXPECT_TRUE(Has(t, line)) << line;
-    EXPECT_TRUE(Has(t, TextOf(App().setup.Positions[0].Name))) << "recognised after the third stroke";
+    EXPECT_TRUE(Has(t, TextOf(App().setup.Positions[0].Name)))
+        << "recognised after the third stroke";
     const auto speed = std::find(t.begin(), t.end(), "Machine Speed (cpm):");
     ASSERT_NE(speed, t.end());
     EXPECT_NEAR(std::stoi(*(speed + 1)), 400, 2);
@@ -135,7 +139,8 @@ TEST_F(DynamicCommand, ManualCaptureOnThePcCardAtLowSpeed) {
 
     OnDynamicMeasurement(App());
 
-    EXPECT_EQ(ShownIds(Ui()), (std::vector<int>{GaugePositionChoice::kDialogId, DynamicMeasureScreen::kDialogId}));
+    EXPECT_EQ(ShownIds(Ui()),
+              (std::vector<int>{GaugePositionChoice::kDialogId, DynamicMeasureScreen::kDialogId}));
     EXPECT_EQ(driver.strokes, 3);
     const MeasurementRecord& r = App().document.records[0];
     EXPECT_EQ(r.StrokeCount, 4) << "the first stroke is overwritten by the second";
@@ -232,30 +237,39 @@ TEST(DynamicCommandRefusals, EachCheckEndsTheCommand) {
              none.usbBoard.reset();
              UseRig(r.app.acquisition, std::make_unique<HardwareRig>(none, r.clock));
          },
-         {247, 154}, ""},
+         {247, 154},
+         ""},
         {"unsaved data kept",
          [](test::MeasurementRig& r) {
              r.app.document.state.DataNotSaved = true;
              r.ui.replies.push_back("Go back and save");
          },
-         {155}, ""},
+         {155},
+         ""},
         {"no position enabled",
-         [](test::MeasurementRig& r) { r.app.setup.Positions[0].Enabled = r.app.setup.Positions[1].Enabled = 0; },
-         {212}, "Neither Gauge Positions 1 or 2 are enabled in the Set-Up file."},
-        {"zero gain", [](test::MeasurementRig& r) { r.app.calibration.ramGain = 0.0f; },
-         {136}, "The Gain Calibration for Punch or Ram is currently set to zero. "},
+         [](test::MeasurementRig& r) {
+             r.app.setup.Positions[0].Enabled = r.app.setup.Positions[1].Enabled = 0;
+         },
+         {212},
+         "Neither Gauge Positions 1 or 2 are enabled in the Set-Up file."},
+        {"zero gain",
+         [](test::MeasurementRig& r) { r.app.calibration.ramGain = 0.0f; },
+         {136},
+         "The Gain Calibration for Punch or Ram is currently set to zero. "},
         {"manual capture cancelled",
          [](test::MeasurementRig& r) {
              r.app.setup.AutoTrigger = 0;
              r.ui.replies.push_back(kIdCancel);
          },
-         {137}, ""},
+         {137},
+         ""},
         {"manual capture without a choice",
          [](test::MeasurementRig& r) {
              r.app.setup.AutoTrigger = 0;
              r.ui.replies.push_back(kIdOk);
          },
-         {137}, ""},
+         {137},
+         ""},
     };
     for (const Refusal& c : cases) {
         test::MeasurementRig r(test::MachineAt(1, 400, false), true, true);

@@ -51,7 +51,7 @@ TEST(DynamicScreenLayout, ProportionsOfTheWindow) {
     const int lh = l.lineHeight;
     EXPECT_EQ(l.row1, lh * 6 / 16);
     EXPECT_EQ(l.row2, lh * 26 / 16);
-    EXPECT_EQ(l.leftColumn, 88);   // 0.069 × 1279
+    EXPECT_EQ(l.leftColumn, 88);    // 0.069 × 1279
     EXPECT_EQ(l.rightColumn, 927);  // 0.725 × 1279
     EXPECT_EQ(l.headerLine, 3 * lh);
     EXPECT_EQ(l.stopButton, (Rect{155 - 90, 5 * lh, 155 + 90, 5 * lh + 50}));
@@ -76,7 +76,8 @@ TEST(DynamicScreenTexts, NotesAndLabelsBySetting) {
     EXPECT_STREQ(SideLabelsFor(3).left, "Left");
     EXPECT_STREQ(SideLabelsFor(3).right, "Right");
     EXPECT_TRUE(AutoStopLines(0, 30).empty());
-    EXPECT_EQ(AutoStopLines(1, 45), (std::vector<std::string>{"Autostop in 45 seconds", "after 1st stroke"}));
+    EXPECT_EQ(AutoStopLines(1, 45),
+              (std::vector<std::string>{"Autostop in 45 seconds", "after 1st stroke"}));
     EXPECT_EQ(FormatRunDuration(0), "0:00");
     EXPECT_EQ(FormatRunDuration(59'999), "0:59");
     EXPECT_EQ(FormatRunDuration(605'000), "10:05");
@@ -84,7 +85,8 @@ TEST(DynamicScreenTexts, NotesAndLabelsBySetting) {
 
 std::array<Alignment, kStrokePoints> Trace(float reach) {
     std::array<Alignment, kStrokePoints> t{};
-    for (int i = 0; i < kStrokePoints; ++i) t[static_cast<std::size_t>(i)] = {reach * i / (kStrokePoints - 1), 0.0f};
+    for (int i = 0; i < kStrokePoints; ++i)
+        t[static_cast<std::size_t>(i)] = {reach * i / (kStrokePoints - 1), 0.0f};
     return t;
 }
 

@@ -86,7 +86,7 @@ TEST_F(FillFixture, StalledRunLastsUntilItsLastStroke) {
     store.Phase = 1;
     store.Slot = 2;
     store.RunStart = 1'000;
-    store.RunNow = 8'000;  // the last stroke
+    store.RunNow = 8'000;       // the last stroke
     clock.Advance(30'000'000);  // the stall wait and the box that reported it
     FillRecord(doc, menu, store, capture, setup, StrokeCountOf(store), clock, true);
     EXPECT_EQ(doc.records[0].RunDurationSec, 7);

@@ -44,8 +44,8 @@ TEST(BodymakerSimulatorTest, StrokeShowsSleeveRamDomeAndReturnAtTheirAngles) {
     const struct {
         double deg;
         GaugePart part;
-    } rows[] = {{60, GaugePart::Nothing},  {75, GaugePart::PunchSleeve}, {120, GaugePart::Ram},
-                {185, GaugePart::Ram},      {270, GaugePart::PunchSleeve}, {300, GaugePart::Nothing}};
+    } rows[] = {{60, GaugePart::Nothing}, {75, GaugePart::PunchSleeve},  {120, GaugePart::Ram},
+                {185, GaugePart::Ram},    {270, GaugePart::PunchSleeve}, {300, GaugePart::Nothing}};
     for (const auto& r : rows) EXPECT_EQ(m.Content(AtAngle(c, r.deg)).part, r.part) << r.deg;
 
     EXPECT_EQ(m.SensorVolts(1, AtAngle(c, 60)), sensor_model::kMaxVolts);
@@ -74,10 +74,12 @@ TEST(BodymakerSimulatorTest, OppositeSensorsDifferByGainPerThouInEveryOrientatio
             c.orientation = orientation;
             c.rotated = rotated;
             const BodymakerSimulator m(c, 0);
-            const auto p = sensor_model::PlaceSensors(orientation, false);  // as the set-up reads it
+            const auto p =
+                sensor_model::PlaceSensors(orientation, false);  // as the set-up reads it
             const double dH = m.SensorVolts(p.left, 0) - m.SensorVolts(p.right, 0);
             const double dV = m.SensorVolts(p.top, 0) - m.SensorVolts(p.bottom, 0);
-            const double sign = rotated ? -1.0 : 1.0;  // turning the ring flips the part, not the electrics
+            const double sign =
+                rotated ? -1.0 : 1.0;  // turning the ring flips the part, not the electrics
             EXPECT_NEAR(dH, sign * 1.5 * c.punchGain + 0.05, 1e-4) << orientation << rotated;
             EXPECT_NEAR(dV, sign * -2.0 * c.punchGain, 1e-4) << orientation << rotated;
         }
@@ -134,7 +136,8 @@ TEST(BodymakerSimulatorTest, DriftMovesTheOffsetPerMinuteOfRunning) {
     const BodymakerSimulator m(c, 0);
     const std::int64_t stroke = static_cast<std::int64_t>(60.0 / c.speedCpm * 1e9);
     // 250 strokes later is one minute later, at the same crank angle.
-    EXPECT_NEAR(m.Content(AtAngle(c, 90) + 250 * stroke).h - m.Content(AtAngle(c, 90)).h, 0.6, 1e-6);
+    EXPECT_NEAR(m.Content(AtAngle(c, 90) + 250 * stroke).h - m.Content(AtAngle(c, 90)).h, 0.6,
+                1e-6);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ struct Fixture {
     VirtualClock clock;
     HardwareConfig config;
     std::unique_ptr<HardwareRig> rig;
-    explicit Fixture(HardwareConfig c = {}) : config(c), rig(std::make_unique<HardwareRig>(c, clock)) {}
+    explicit Fixture(HardwareConfig c = {})
+        : config(c), rig(std::make_unique<HardwareRig>(c, clock)) {}
     UniversalLibrary& ul() { return rig->Library(); }
 };
 

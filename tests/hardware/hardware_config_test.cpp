@@ -57,15 +57,20 @@ TEST(HardwareConfigTest, RefusesABadLineNamingFileLineAndKey) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"speed_cpm = fast\n", "hardware.ini:1: speed_cpm: \"fast\" is not a number from 1 to 2000"},
-        {"\n\norientation = 4\n", "hardware.ini:3: orientation: \"4\" is not a whole number from 0 to 3"},
-        {"pccard_socket = 8\n", "hardware.ini:1: pccard_socket: \"8\" is not a whole number from 0 to 7 or none"},
+        {"speed_cpm = fast\n",
+         "hardware.ini:1: speed_cpm: \"fast\" is not a number from 1 to 2000"},
+        {"\n\norientation = 4\n",
+         "hardware.ini:3: orientation: \"4\" is not a whole number from 0 to 3"},
+        {"pccard_socket = 8\n",
+         "hardware.ini:1: pccard_socket: \"8\" is not a whole number from 0 to 7 or none"},
         {"state = idle\n", "hardware.ini:1: state: \"idle\" is not running, stopped or cradle"},
         {"colour = red\n", "hardware.ini:1: colour: unknown key"},
         {"speed_cpm 250\n", "hardware.ini:1: speed_cpm 250: expected \"key = value\""},
         {"seed = 1\nseed = 2\n", "hardware.ini:2: seed: given twice (first on line 1)"},
-        {"sensor_fault = s5_open\n", "hardware.ini:1: sensor_fault: \"s5_open\" is not none, or s1..s4 with _open or _short"},
-        {"zone_width_deg = 146\nsleeve_end_deg = 100\n", "hardware.ini:2: sleeve_end_deg: must lie between the zone entry (107) and 180"},
+        {"sensor_fault = s5_open\n",
+         "hardware.ini:1: sensor_fault: \"s5_open\" is not none, or s1..s4 with _open or _short"},
+        {"zone_width_deg = 146\nsleeve_end_deg = 100\n",
+         "hardware.ini:2: sleeve_end_deg: must lie between the zone entry (107) and 180"},
         {"dome_entry_deg = 90\n", "hardware.ini:1: dome_entry_deg: must lie after sleeve_end_deg"},
     };
     for (const auto& c : cases) {

@@ -27,12 +27,13 @@ TEST(PathsTest, PathsBelowTheRootAreStoredTheWindowsWay) {
     const Paths paths("/home/u/Quorvane");
     EXPECT_EQ(paths.ToStored("/home/u/Quorvane/Data Files"), "C:\\Quorvane\\Data Files");
     EXPECT_EQ(paths.ToStored("/srv/data"), "/srv/data");
-    EXPECT_EQ(paths.FromStored(paths.ToStored(paths.DefaultDataFolder())), paths.DefaultDataFolder());
+    EXPECT_EQ(paths.FromStored(paths.ToStored(paths.DefaultDataFolder())),
+              paths.DefaultDataFolder());
 }
 
 TEST(PathsTest, TypedNamesThatCouldLeaveTheirFolderAreRefused) {
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:", "what?", "x*", "\"q\"", "<a>", "a|b",
-                            "tab\there", "dot.", "space "})
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:", "what?", "x*", "\"q\"", "<a>",
+                            "a|b", "tab\there", "dot.", "space "})
         EXPECT_TRUE(CheckTypedName(bad).has_value()) << bad;
     for (const char* good : {"Plant 1", "BM3", "1st IRON", "Line-2 (north)", "Ålesund"})
         EXPECT_FALSE(CheckTypedName(good).has_value()) << good;

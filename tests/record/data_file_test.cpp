@@ -53,16 +53,16 @@ TEST(DataFileTest, WritesTheCurrentLayoutAtItsOffsets) {
     const int n = 3, m = 12;
     ASSERT_EQ(bytes.size(), std::size_t(6625 + 34 * n + m));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[0])), "trial run");
-    EXPECT_EQ(bytes[119], 1);                      // GaugePositionIndex
-    EXPECT_EQ(ShortAt(bytes, 120), 20);            // StrokeCount
+    EXPECT_EQ(bytes[119], 1);            // GaugePositionIndex
+    EXPECT_EQ(ShortAt(bytes, 120), 20);  // StrokeCount
     float forwardStart;
     std::memcpy(&forwardStart, &bytes[128], 4);
     EXPECT_EQ(forwardStart, 110.0f);
     float firstPoint;
     std::memcpy(&firstPoint, &bytes[168], 4);
-    EXPECT_EQ(firstPoint, 1.5f);                   // FirstBlockA[0][0] horizontal
-    EXPECT_EQ(ShortAt(bytes, 6584), 1);            // DomingMeasured
-    EXPECT_EQ(ShortAt(bytes, 6586), 1);            // BodymakerType
+    EXPECT_EQ(firstPoint, 1.5f);         // FirstBlockA[0][0] horizontal
+    EXPECT_EQ(ShortAt(bytes, 6584), 1);  // DomingMeasured
+    EXPECT_EQ(ShortAt(bytes, 6586), 1);  // BodymakerType
     EXPECT_EQ(ShortAt(bytes, 6588), 3);
     EXPECT_EQ(ShortAt(bytes, 6590), 5);
     EXPECT_EQ(ShortAt(bytes, 6592), 237);
@@ -71,8 +71,8 @@ TEST(DataFileTest, WritesTheCurrentLayoutAtItsOffsets) {
     EXPECT_EQ(ShortAt(bytes, 6598), -15);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[6596 + 2 * n + 32])), "STRIPPER");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[6596 + 34 * n])), "1st IRON");
-    EXPECT_EQ(ShortAt(bytes, 6617 + 34 * n), 2);   // WearBarPosition
-    EXPECT_EQ(ShortAt(bytes, 6619 + 34 * n), 1);   // MakingCans
+    EXPECT_EQ(ShortAt(bytes, 6617 + 34 * n), 2);  // WearBarPosition
+    EXPECT_EQ(ShortAt(bytes, 6619 + 34 * n), 1);  // MakingCans
     EXPECT_EQ(ShortAt(bytes, 6621 + 34 * n), m);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[6623 + 34 * n])), "BM3,  L,  P");
     EXPECT_EQ(ShortAt(bytes, 6623 + 34 * n + m), 1);
@@ -103,7 +103,8 @@ TEST(DataFileTest, WritesCountsClampedToTheirArrays) {
 Bytes OldFile(const MeasurementRecord& r, int version, std::int16_t code) {
     const Bytes current = EncodeDataFile(r);
     ByteWriter w;
-    w.raw(std::span<const char>(reinterpret_cast<const char*>(current.data()), kOldestDataFileSize));
+    w.raw(
+        std::span<const char>(reinterpret_cast<const char*>(current.data()), kOldestDataFileSize));
     if (version == 0) return w.take();
     const bool combined = version == 1 || static_cast<std::int16_t>(version) < 128;
     w.i16(combined ? code : r.BodymakerType);
@@ -122,7 +123,8 @@ Bytes OldFile(const MeasurementRecord& r, int version, std::int16_t code) {
     }
     if (v >= 140) {
         w.i16(r.LocationLength);
-        w.raw(std::span<const char>(r.LocationText.data(), static_cast<std::size_t>(r.LocationLength)));
+        w.raw(std::span<const char>(r.LocationText.data(),
+                                    static_cast<std::size_t>(r.LocationLength)));
     }
     if (v >= 147) w.i16(r.DomeMeasurementDisabled);
     return w.take();
@@ -135,7 +137,8 @@ struct OldLayoutCase {
     int siteProfile;
     std::uint8_t gaugeIndex;
     std::size_t length;
-    std::int16_t bodymakerType, wearBar, figure1, formatVersion, markers, makingCans, locationLength, disabled;
+    std::int16_t bodymakerType, wearBar, figure1, formatVersion, markers, makingCans,
+        locationLength, disabled;
     const char* positionName;
 };
 
@@ -143,7 +146,8 @@ class OldLayoutTest : public ::testing::TestWithParam<OldLayoutCase> {};
 
 TEST_P(OldLayoutTest, ReadsWithTheDefaultsItLacks) {
     const OldLayoutCase& c = GetParam();
-    MeasurementRecord r = FullRecord();  // 3 markers, location of 12, making cans, type 1, wear bar 2
+    MeasurementRecord r =
+        FullRecord();  // 3 markers, location of 12, making cans, type 1, wear bar 2
     r.GaugePositionIndex = c.gaugeIndex;
     const Bytes bytes = OldFile(r, c.version, c.code);
     ASSERT_EQ(bytes.size(), c.length);
@@ -168,23 +172,30 @@ TEST_P(OldLayoutTest, ReadsWithTheDefaultsItLacks) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, OldLayoutTest,
     ::testing::Values(
-        //            name              ver  code site gi  length  BT WB  F1  FV  MC CANS LL DMD  name
-        OldLayoutCase{"oldest",           0, 0,   0,  0, 6586,     0, 0, 100, 122, 0, 0,  0, 0, "REDRAW"},
-        OldLayoutCase{"oldest_pos2",      0, 0,   0,  1, 6586,     0, 0, 100, 122, 0, 0,  0, 0, "FINAL DIE"},
-        OldLayoutCase{"oldest_site3",     0, 0,   3,  0, 6586,     0, 1, 100, 122, 0, 0,  0, 0, "REDRAW"},
-        OldLayoutCase{"figures_code0",    1, 0,   3,  0, 6592,     0, 0,   3, 122, 0, 0,  0, 0, "REDRAW"},
-        OldLayoutCase{"figures_code1",    1, 1,   0,  0, 6592,     0, 1,   3, 122, 0, 0,  0, 0, "REDRAW"},
-        OldLayoutCase{"figures_code2",    1, 2,   0,  1, 6592,     2, 2,   3, 122, 0, 0,  0, 0, "FINAL DIE"},
-        OldLayoutCase{"figures_code3",    1, 3,   0,  0, 6592,     1, 2,   3, 122, 0, 0,  0, 0, "REDRAW"},
-        OldLayoutCase{"v123_markers",   123, 1,   0,  0, 6594 + 2 + 102, 0, 1, 3, 123, 3, 0, 0, 0, "REDRAW"},
-        OldLayoutCase{"v124_name",      124, 2,   0,  0, 6596 + 102 + 21, 2, 2, 3, 124, 3, 0, 0, 0, "1st IRON"},
-        OldLayoutCase{"v128_wearbar",   128, 0,   0,  0, 6617 + 102 + 4, 1, 2, 3, 128, 3, 1, 0, 0, "1st IRON"},
-        OldLayoutCase{"v139",           139, 0,   0,  0, 6621 + 102,     1, 2, 3, 139, 3, 1, 0, 0, "1st IRON"},
-        OldLayoutCase{"v140_location",  140, 0,   0,  0, 6623 + 102 + 12, 1, 2, 3, 140, 3, 1, 12, 0, "1st IRON"},
-        OldLayoutCase{"v147_disabled",  147, 0,   0,  0, 6625 + 102 + 12, 1, 2, 3, 147, 3, 1, 12, 1, "1st IRON"},
-        OldLayoutCase{"v237",           237, 0,   0,  0, 6625 + 102 + 12, 1, 2, 3, 237, 3, 1, 12, 1, "1st IRON"},
+        //            name              ver  code site gi  length  BT WB  F1  FV  MC CANS LL DMD
+        //            name
+        OldLayoutCase{"oldest", 0, 0, 0, 0, 6586, 0, 0, 100, 122, 0, 0, 0, 0, "REDRAW"},
+        OldLayoutCase{"oldest_pos2", 0, 0, 0, 1, 6586, 0, 0, 100, 122, 0, 0, 0, 0, "FINAL DIE"},
+        OldLayoutCase{"oldest_site3", 0, 0, 3, 0, 6586, 0, 1, 100, 122, 0, 0, 0, 0, "REDRAW"},
+        OldLayoutCase{"figures_code0", 1, 0, 3, 0, 6592, 0, 0, 3, 122, 0, 0, 0, 0, "REDRAW"},
+        OldLayoutCase{"figures_code1", 1, 1, 0, 0, 6592, 0, 1, 3, 122, 0, 0, 0, 0, "REDRAW"},
+        OldLayoutCase{"figures_code2", 1, 2, 0, 1, 6592, 2, 2, 3, 122, 0, 0, 0, 0, "FINAL DIE"},
+        OldLayoutCase{"figures_code3", 1, 3, 0, 0, 6592, 1, 2, 3, 122, 0, 0, 0, 0, "REDRAW"},
+        OldLayoutCase{"v123_markers", 123, 1, 0, 0, 6594 + 2 + 102, 0, 1, 3, 123, 3, 0, 0, 0,
+                      "REDRAW"},
+        OldLayoutCase{"v124_name", 124, 2, 0, 0, 6596 + 102 + 21, 2, 2, 3, 124, 3, 0, 0, 0,
+                      "1st IRON"},
+        OldLayoutCase{"v128_wearbar", 128, 0, 0, 0, 6617 + 102 + 4, 1, 2, 3, 128, 3, 1, 0, 0,
+                      "1st IRON"},
+        OldLayoutCase{"v139", 139, 0, 0, 0, 6621 + 102, 1, 2, 3, 139, 3, 1, 0, 0, "1st IRON"},
+        OldLayoutCase{"v140_location", 140, 0, 0, 0, 6623 + 102 + 12, 1, 2, 3, 140, 3, 1, 12, 0,
+                      "1st IRON"},
+        OldLayoutCase{"v147_disabled", 147, 0, 0, 0, 6625 + 102 + 12, 1, 2, 3, 147, 3, 1, 12, 1,
+                      "1st IRON"},
+        OldLayoutCase{"v237", 237, 0, 0, 0, 6625 + 102 + 12, 1, 2, 3, 237, 3, 1, 12, 1, "1st IRON"},
         // The version word is signed: 0xFFFF is −1, older than everything.
-        OldLayoutCase{"negative",    0xFFFF, 3,   0,  0, 6594 + 2 + 102, 1, 2, 3, -1, 3, 0, 0, 0, "REDRAW"}),
+        OldLayoutCase{"negative", 0xFFFF, 3, 0, 0, 6594 + 2 + 102, 1, 2, 3, -1, 3, 0, 0, 0,
+                      "REDRAW"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFileTest, FieldsTheLayoutLacksKeepThePreviousRecord) {
@@ -225,21 +236,33 @@ void PutShort(Bytes& b, std::size_t offset, std::int16_t v) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spoiled, RejectTest,
-    ::testing::Values(
-        RejectCase{"empty", [](Bytes& b) { b.clear(); }},
-        RejectCase{"shorter_than_oldest", [](Bytes& b) { b.resize(6585); }},
-        RejectCase{"between_oldest_and_figures", [](Bytes& b) { b.resize(6590); }},
-        RejectCase{"version_word_cut", [](Bytes& b) { b.resize(6593); }},
-        RejectCase{"cut_in_markers", [](Bytes& b) { b.resize(6596 + 6 + 40); }},
-        RejectCase{"cut_in_location", [](Bytes& b) { b.resize(6623 + 102 + 5); }},
-        RejectCase{"last_field_missing", [](Bytes& b) { b.resize(b.size() - 1); }},
-        RejectCase{"markers_17", [](Bytes& b) { PutShort(b, 6594, 17); }},
-        RejectCase{"markers_negative", [](Bytes& b) { PutShort(b, 6594, -1); }},
-        RejectCase{"location_51", [](Bytes& b) { PutShort(b, 6621 + 102, 51); b.resize(b.size() + 60); }},
-        RejectCase{"location_negative", [](Bytes& b) { PutShort(b, 6621 + 102, -2); }},
-        RejectCase{"combined_code_4", [](Bytes& b) { PutShort(b, 6586, 4); b.resize(6592); }},
-        RejectCase{"combined_code_negative", [](Bytes& b) { PutShort(b, 6586, -1); PutShort(b, 6592, 127); }},
-        RejectCase{"gauge_position_3", [](Bytes& b) { b[119] = 3; }}),
+    ::testing::Values(RejectCase{"empty", [](Bytes& b) { b.clear(); }},
+                      RejectCase{"shorter_than_oldest", [](Bytes& b) { b.resize(6585); }},
+                      RejectCase{"between_oldest_and_figures", [](Bytes& b) { b.resize(6590); }},
+                      RejectCase{"version_word_cut", [](Bytes& b) { b.resize(6593); }},
+                      RejectCase{"cut_in_markers", [](Bytes& b) { b.resize(6596 + 6 + 40); }},
+                      RejectCase{"cut_in_location", [](Bytes& b) { b.resize(6623 + 102 + 5); }},
+                      RejectCase{"last_field_missing", [](Bytes& b) { b.resize(b.size() - 1); }},
+                      RejectCase{"markers_17", [](Bytes& b) { PutShort(b, 6594, 17); }},
+                      RejectCase{"markers_negative", [](Bytes& b) { PutShort(b, 6594, -1); }},
+                      RejectCase{"location_51",
+                                 [](Bytes& b) {
+                                     PutShort(b, 6621 + 102, 51);
+                                     b.resize(b.size() + 60);
+                                 }},
+                      RejectCase{"location_negative",
+                                 [](Bytes& b) { PutShort(b, 6621 + 102, -2); }},
+                      RejectCase{"combined_code_4",
+                                 [](Bytes& b) {
+                                     PutShort(b, 6586, 4);
+                                     b.resize(6592);
+                                 }},
+                      RejectCase{"combined_code_negative",
+                                 [](Bytes& b) {
+                                     PutShort(b, 6586, -1);
+                                     PutShort(b, 6592, 127);
+                                 }},
+                      RejectCase{"gauge_position_3", [](Bytes& b) { b[119] = 3; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFileTest, LongerFileThanItsLayoutReadsItsLayout) {

@@ -14,7 +14,7 @@ namespace {
 using test::RecordBuilder;
 
 class QuorvDocTest : public ::testing::Test {
-protected:
+  protected:
     QuorvDocTest() {
         doc.hooks.addRecentFile = [this](const std::string& p) { recent.push_back(p); };
         doc.hooks.updateAllViews = [this] { ++redraws; };
@@ -70,7 +70,8 @@ TEST_F(QuorvDocTest, OpenReadsIntoTheActiveSideAndNamesIt) {
 
 TEST_F(QuorvDocTest, FileNeverSavedThroughTheDatabaseHasNoAdditionalInfo) {
     doc.state.AdditionalInfo[0] = "stale";
-    ASSERT_TRUE(doc.OnOpenDocument(WriteData("BM3 ~1st IRON 05-03-24 ~trial.dat", RecordBuilder().Build())));
+    ASSERT_TRUE(doc.OnOpenDocument(
+        WriteData("BM3 ~1st IRON 05-03-24 ~trial.dat", RecordBuilder().Build())));
     EXPECT_EQ(doc.state.AdditionalInfo[0], "");
     EXPECT_EQ(doc.state.FileTitle[0], "BM3 ~1st IRON 05-03-24 ~trial");
 }
@@ -82,7 +83,8 @@ TEST_F(QuorvDocTest, LoadingIntoRecordOneKeepsDataNotSavedAndRecordZero) {
     doc.state.SplitScreen = 1;
     doc.state.ActiveSide = 1;
     ui.replies.push_back(std::string("Continue without saving"));
-    ASSERT_TRUE(doc.OnOpenDocument(WriteData("left.dat", RecordBuilder().Comments("left").Build())));
+    ASSERT_TRUE(
+        doc.OnOpenDocument(WriteData("left.dat", RecordBuilder().Comments("left").Build())));
     EXPECT_EQ(doc.records[0], primary);
     EXPECT_EQ(TextOf(doc.records[1].Comments), "left");
     EXPECT_TRUE(doc.state.DataNotSaved);
@@ -106,7 +108,8 @@ TEST_F(QuorvDocTest, GoBackAndSaveAbandonsTheOpen) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "File Not Saved");
     EXPECT_EQ(box->texts, std::vector<std::string>{"Warning:\n\nThe data file has not been saved"});
-    EXPECT_EQ(box->buttons, (std::vector<std::string>{"Continue without saving", "Go back and save"}));
+    EXPECT_EQ(box->buttons,
+              (std::vector<std::string>{"Continue without saving", "Go back and save"}));
 }
 
 TEST_F(QuorvDocTest, StaticFileGoesToTheViewerAndNeverChangesTheDocument) {
@@ -136,8 +139,8 @@ TEST_F(QuorvDocTest, UnreadableFileLeavesTheSideExactlyAsItWas) {
         {root.Write("bad.dat", bytes).string(), "Unexpected file format."},
         {root.Write("short.dat", Bytes(6000, 0)).string(), "Unexpected file format."},
         {(root.Dir() / "missing.dat").string(),
-         (root.Dir() / "missing.dat").string() +
-             "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+         (root.Dir() / "missing.dat").string() + "\nCannot find this file.\nPlease verify that the "
+                                                 "correct path and file name are given."},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(doc.OpenDocumentFile(c.path));
@@ -160,22 +163,24 @@ TEST_F(QuorvDocTest, ViewOptionFollowsTheShownRecords) {
         {0, 0, 18, 20, false, kFirstFiveStrokes},
         {0, 0, 20, 12, false, kFirstAndLastFiveStrokes},  // record 1 not shown
         {1, 1, 20, 12, false, kFirstFiveStrokes},
-        {1, 0, 20, 12, false, kFirstFiveStrokes},          // both halves count in the split screen
-        {1, 0, 20, 4, true, kFirstAndLastFiveStrokes},     // an empty record does not
+        {1, 0, 20, 12, false, kFirstFiveStrokes},       // both halves count in the split screen
+        {1, 0, 20, 4, true, kFirstAndLastFiveStrokes},  // an empty record does not
         {1, 1, 9, 20, false, kFirstFiveStrokes},
     };
     for (const auto& c : cases) {
         doc.state.SplitScreen = c.split;
         doc.state.ActiveSide = c.side;
-        MeasurementRecord other = RecordBuilder().StrokeCount(c.side == 0 ? c.strokes1 : c.strokes0).Build();
+        MeasurementRecord other =
+            RecordBuilder().StrokeCount(c.side == 0 ? c.strokes1 : c.strokes0).Build();
         if (c.empty1) {
             MakeEmpty(other);
             other.StrokeCount = static_cast<std::int16_t>(c.strokes1);
         }
         doc.records[1 - c.side] = other;
-        ASSERT_TRUE(doc.OnOpenDocument(
-            WriteData("r.dat", RecordBuilder().StrokeCount(c.side == 0 ? c.strokes0 : c.strokes1).Build())));
-        EXPECT_EQ(doc.state.ViewOption, c.expected) << c.split << c.side << c.strokes0 << c.strokes1;
+        ASSERT_TRUE(doc.OnOpenDocument(WriteData(
+            "r.dat", RecordBuilder().StrokeCount(c.side == 0 ? c.strokes0 : c.strokes1).Build())));
+        EXPECT_EQ(doc.state.ViewOption, c.expected)
+            << c.split << c.side << c.strokes0 << c.strokes1;
     }
 }
 
@@ -260,7 +265,8 @@ TEST(QuorvDocReadTest, OldestLayoutTakesTheWearBarOfTheSiteProfile) {
     settings.SiteProfile = 3;
     CQuorvDoc doc{ui, settings};
     const Bytes bytes = EncodeDataFile(RecordBuilder().Build());
-    const auto path = root.Write("old.dat", Bytes(bytes.begin(), bytes.begin() + kOldestDataFileSize));
+    const auto path =
+        root.Write("old.dat", Bytes(bytes.begin(), bytes.begin() + kOldestDataFileSize));
     ASSERT_TRUE(doc.OnOpenDocument(path.string()));
     EXPECT_EQ(doc.records[0].WearBarPosition, 1);
     EXPECT_EQ(doc.records[0].LocationLength, 0);

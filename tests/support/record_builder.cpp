@@ -10,7 +10,8 @@ PointFunction Constant(Alignment value) {
 
 PointFunction Linear(Alignment start, Alignment step) {
     return [start, step](int, int p) {
-        return Alignment{start[0] + static_cast<float>(p) * step[0], start[1] + static_cast<float>(p) * step[1]};
+        return Alignment{start[0] + static_cast<float>(p) * step[0],
+                         start[1] + static_cast<float>(p) * step[1]};
     };
 }
 
@@ -84,7 +85,9 @@ RecordBuilder& RecordBuilder::Block(int block, const PointFunction& f) {
     return *this;
 }
 
-RecordBuilder& RecordBuilder::ConstantBlock(int block, Alignment value) { return Block(block, Constant(value)); }
+RecordBuilder& RecordBuilder::ConstantBlock(int block, Alignment value) {
+    return Block(block, Constant(value));
+}
 
 RecordBuilder& RecordBuilder::LinearBlock(int block, Alignment start, Alignment step) {
     return Block(block, Linear(start, step));
@@ -108,7 +111,8 @@ RecordBuilder& RecordBuilder::NoDoming() {
     return *this;
 }
 
-RecordBuilder& RecordBuilder::DomeStation(const std::array<float, 4>& misalignment, int figure1, int figure2) {
+RecordBuilder& RecordBuilder::DomeStation(const std::array<float, 4>& misalignment, int figure1,
+                                          int figure2) {
     record_.DomeStationMisalignment = misalignment;
     record_.DomeStationFigure1 = static_cast<std::int16_t>(figure1);
     record_.DomeStationFigure2 = static_cast<std::int16_t>(figure2);

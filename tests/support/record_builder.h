@@ -15,7 +15,7 @@ namespace qv::test {
 using PointFunction = std::function<Alignment(int stroke, int point)>;
 
 class RecordBuilder {
-public:
+  public:
     RecordBuilder();
 
     RecordBuilder& StrokeCount(int count);
@@ -55,7 +55,7 @@ public:
     MeasurementRecord& Record() { return record_; }
     MeasurementRecord Build() const { return record_; }
 
-private:
+  private:
     MeasurementRecord record_;
 };
 

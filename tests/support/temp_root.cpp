@@ -18,11 +18,13 @@ TempRoot::~TempRoot() {
     std::filesystem::remove_all(dir_, ec);
 }
 
-std::filesystem::path TempRoot::Write(const std::filesystem::path& relative, const Bytes& bytes) const {
+std::filesystem::path TempRoot::Write(const std::filesystem::path& relative,
+                                      const Bytes& bytes) const {
     const auto path = dir_ / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 

@@ -9,7 +9,7 @@
 namespace qv::test {
 
 class TempRoot {
-public:
+  public:
     TempRoot();
     ~TempRoot();
     TempRoot(const TempRoot&) = delete;
@@ -22,7 +22,7 @@ public:
     // returns its path.
     std::filesystem::path Write(const std::filesystem::path& relative, const Bytes& bytes) const;
 
-private:
+  private:
     std::filesystem::path dir_;
 };
 

@@ -15,7 +15,9 @@ namespace qv {
 
 namespace {
 
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 QGroupBox* Group(QWidget* parent, const char* title, int x, int y, int w, int h) {
     auto* g = new QGroupBox(QString::fromUtf8(title), parent);
@@ -23,7 +25,8 @@ QGroupBox* Group(QWidget* parent, const char* title, int x, int y, int w, int h)
     return g;
 }
 
-QLabel* Label(QWidget* parent, const std::string& text, const QRect& rect, Qt::Alignment align = Qt::AlignLeft) {
+QLabel* Label(QWidget* parent, const std::string& text, const QRect& rect,
+              Qt::Alignment align = Qt::AlignLeft) {
     auto* l = new QLabel(QString::fromStdString(text), parent);
     l->setGeometry(rect);
     l->setWordWrap(true);
@@ -47,7 +50,8 @@ void Note(QWidget* parent, const std::optional<AdjustmentText>& note) {
 
 }  // namespace
 
-CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
+CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry,
+                                 QWidget* parent)
     : ReportScrollDialog("Required re-alignment ", geometry, parent) {
     QWidget* page = Content();
     const AdjustmentLayout& layout = screen.Layout();
@@ -72,10 +76,12 @@ CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry
         PaintAdjustments(dc, layout, 0);
     });
 
-    connect(ReportButton(page, "X and Y", 21, 645, 120, 42), &QPushButton::clicked, this, [this, &screen] {
-        if (screen.XAndY()) accept();
-    });
-    connect(ReportButton(page, "Info", 167, 645, 120, 42), &QPushButton::clicked, this, [&screen] { screen.Info(); });
+    connect(ReportButton(page, "X and Y", 21, 645, 120, 42), &QPushButton::clicked, this,
+            [this, &screen] {
+                if (screen.XAndY()) accept();
+            });
+    connect(ReportButton(page, "Info", 167, 645, 120, 42), &QPushButton::clicked, this,
+            [&screen] { screen.Info(); });
     connect(ReportButton(page, "Print", 313, 645, 120, 42), &QPushButton::clicked, this,
             [&screen] { screen.Print(); });
     QPushButton* ok = ReportButton(page, "OK", 459, 645, 120, 42);
@@ -83,7 +89,8 @@ CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-CInformationDlg::CInformationDlg(const InformationScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
+CInformationDlg::CInformationDlg(const InformationScreen& screen, const ScreenGeometry& geometry,
+                                 QWidget* parent)
     : ReportScrollDialog("Information", geometry, parent) {
     QWidget* page = Content();
     const auto fill = [](QGroupBox* group, const std::vector<std::string>& texts) {

@@ -11,13 +11,14 @@ class InformationScreen;
 class ModalScreen;
 
 class CAdjustmentsDlg final : public ReportScrollDialog {
-public:
+  public:
     CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
 };
 
 class CInformationDlg final : public ReportScrollDialog {
-public:
-    CInformationDlg(const InformationScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
+  public:
+    CInformationDlg(const InformationScreen& screen, const ScreenGeometry& geometry,
+                    QWidget* parent);
 };
 
 int RunAdjustmentsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);

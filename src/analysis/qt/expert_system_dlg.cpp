@@ -7,7 +7,8 @@
 
 namespace qv {
 
-CExpertSystemDlg::CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
+CExpertSystemDlg::CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeometry& geometry,
+                                   QWidget* parent)
     : ReportScrollDialog("Expert System", geometry, parent) {
     // The content widget moves as the dialog scrolls, so the report is drawn
     // from the top of the content.

@@ -10,7 +10,7 @@ class ExpertSystemScreen;
 class ModalScreen;
 
 class CExpertSystemDlg final : public ReportScrollDialog {
-public:
+  public:
     CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
 };
 

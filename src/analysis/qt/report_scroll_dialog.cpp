@@ -20,11 +20,11 @@ constexpr int kScrollBarWidth = 14;
 }  // namespace
 
 class ReportContent final : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     std::function<void(QPainter&)> paint;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(QRect(0, 0, 646, 700), Qt::white);
@@ -32,7 +32,8 @@ protected:
     }
 };
 
-ReportScrollDialog::ReportScrollDialog(const QString& caption, const ScreenGeometry& screen, QWidget* parent)
+ReportScrollDialog::ReportScrollDialog(const QString& caption, const ScreenGeometry& screen,
+                                       QWidget* parent)
     : QDialog(parent), geometry_(ReportDialogGeometryOf(screen.ScreenWidth, screen.ScreenHeight)) {
     setWindowTitle(caption);
     QFont font = this->font();
@@ -54,37 +55,59 @@ ReportScrollDialog::ReportScrollDialog(const QString& caption, const ScreenGeome
     scrollBar_->setPageStep(geometry_.page);
     scrollBar_->setSingleStep(std::max(1, geometry_.lineStep));
     connect(scrollBar_, &QScrollBar::actionTriggered, this, &ReportScrollDialog::OnScrollAction);
-    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int position) { content_->move(0, -position); });
+    connect(scrollBar_, &QScrollBar::valueChanged, this,
+            [this](int position) { content_->move(0, -position); });
 }
 
 void ReportScrollDialog::OnScrollAction(int action) {
     const int position = scrollBar_->value();
     ScrollAction a = ScrollAction::Thumb;
     switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: a = ScrollAction::LineDown; break;
-        case QAbstractSlider::SliderSingleStepSub: a = ScrollAction::LineUp; break;
-        case QAbstractSlider::SliderPageStepAdd: a = ScrollAction::PageDown; break;
-        case QAbstractSlider::SliderPageStepSub: a = ScrollAction::PageUp; break;
-        case QAbstractSlider::SliderToMinimum: a = ScrollAction::PageUp; break;
-        case QAbstractSlider::SliderToMaximum: a = ScrollAction::PageDown; break;
-        default: break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            a = ScrollAction::LineDown;
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            a = ScrollAction::LineUp;
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            a = ScrollAction::PageDown;
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            a = ScrollAction::PageUp;
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            a = ScrollAction::PageUp;
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            a = ScrollAction::PageDown;
+            break;
+        default:
+            break;
     }
-    scrollBar_->setSliderPosition(ScrollPositionAfter(a, position, scrollBar_->sliderPosition(), geometry_));
+    scrollBar_->setSliderPosition(
+        ScrollPositionAfter(a, position, scrollBar_->sliderPosition(), geometry_));
 }
 
 void ReportScrollDialog::wheelEvent(QWheelEvent* event) {
     if (!scrollBar_) return QDialog::wheelEvent(event);
     const int steps = -event->angleDelta().y() / 120;
     for (int i = 0; i < std::abs(steps); ++i)
-        scrollBar_->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+        scrollBar_->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                            : QAbstractSlider::SliderSingleStepSub);
     event->accept();
 }
 
-QWidget* ReportScrollDialog::Content() { return content_; }
+QWidget* ReportScrollDialog::Content() {
+    return content_;
+}
 
-int ReportScrollDialog::ScrollPosition() const { return scrollBar_ ? scrollBar_->value() : 0; }
+int ReportScrollDialog::ScrollPosition() const {
+    return scrollBar_ ? scrollBar_->value() : 0;
+}
 
-void ReportScrollDialog::SetPainter(std::function<void(QPainter&)> paint) { content_->paint = std::move(paint); }
+void ReportScrollDialog::SetPainter(std::function<void(QPainter&)> paint) {
+    content_->paint = std::move(paint);
+}
 
 QPushButton* ReportButton(QWidget* parent, const char* text, int x, int y, int w, int h) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);

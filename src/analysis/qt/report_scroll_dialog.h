@@ -20,7 +20,7 @@ namespace qv {
 class ReportContent;
 
 class ReportScrollDialog : public QDialog {
-public:
+  public:
     ReportScrollDialog(const QString& caption, const ScreenGeometry& screen, QWidget* parent);
 
     QWidget* Content();
@@ -28,11 +28,11 @@ public:
     // Paints the content under its child widgets.
     void SetPainter(std::function<void(QPainter&)> paint);
 
-protected:
+  protected:
     // The wheel scrolls the page wherever the pointer is.
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     void OnScrollAction(int action);
 
     ReportDialogGeometry geometry_;

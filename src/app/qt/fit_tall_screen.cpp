@@ -5,8 +5,8 @@
 
 namespace qv {
 
-void FitTallScreen(QDialog& dialog, QWidget* content, const ScreenGeometry& geometry,
-                   int fullWidth, int fullHeight) {
+void FitTallScreen(QDialog& dialog, QWidget* content, const ScreenGeometry& geometry, int fullWidth,
+                   int fullHeight) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!ScreensMustScroll(geometry)) {

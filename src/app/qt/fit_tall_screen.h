@@ -11,7 +11,7 @@ namespace qv {
 
 // Puts `content` into `dialog`, inside a scroll area over fullWidth ×
 // fullHeight pixels when the display is too low.
-void FitTallScreen(QDialog& dialog, QWidget* content, const ScreenGeometry& geometry,
-                   int fullWidth, int fullHeight);
+void FitTallScreen(QDialog& dialog, QWidget* content, const ScreenGeometry& geometry, int fullWidth,
+                   int fullHeight);
 
 }  // namespace qv

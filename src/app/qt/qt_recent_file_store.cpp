@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kApplication = "Quorvane";
 constexpr const char* kGroup = "Recent File List";
 
-QString EntryKey(int index) { return QString("File%1").arg(index + 1); }
+QString EntryKey(int index) {
+    return QString("File%1").arg(index + 1);
+}
 
 }  // namespace
 

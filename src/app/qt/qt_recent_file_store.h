@@ -12,13 +12,13 @@
 namespace qv {
 
 class QtRecentFileStore final : public RecentFileStore {
-public:
+  public:
     QtRecentFileStore(std::string_view registryKey, int entries);
 
     std::vector<std::string> Load() override;
     void Save(const std::vector<std::string>& entries) override;
 
-private:
+  private:
     std::string registryKey_;
     int entries_;
 };

@@ -26,7 +26,8 @@ QListWidget* MakeList() {
     return list;
 }
 
-void FillList(QListWidget* list, const std::vector<std::string>& names, const std::string& selected) {
+void FillList(QListWidget* list, const std::vector<std::string>& names,
+              const std::string& selected) {
     const QSignalBlocker block(list);
     list->clear();
     for (const auto& n : names) {

@@ -18,10 +18,10 @@ struct ScreenGeometry;
 
 class CDatabaseSetupDlg final : public QDialog {
     Q_OBJECT
-public:
+  public:
     CDatabaseSetupDlg(DatabaseSetup& setup, const ScreenGeometry& geometry, QWidget* parent);
 
-private:
+  private:
     void Show();
     void TakeControls();
     QWidget* BuildContent();

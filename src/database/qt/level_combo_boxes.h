@@ -13,14 +13,14 @@ namespace qv {
 
 class LevelComboBoxes final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // pick(level, name) forwards a user's pick (level 0 plant, 1 line,
     // 2 bodymaker) to the screen, which refills the combos.
     LevelComboBoxes(const LevelCombos& combos, std::function<void(int, const std::string&)> pick,
                     QWidget* parent = nullptr);
     void Show();
 
-private:
+  private:
     const LevelCombos& combos_;
     std::function<void(int, const std::string&)> pick_;
     QComboBox* boxes_[3] = {};

@@ -48,13 +48,16 @@ int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geome
     files->setColumnWidth(2, 160);
     files->setMinimumSize(640, 360);
 
-    layout->addWidget(new LevelComboBoxes(load.combos,
-                                          [&load, files](int level, const std::string& name) {
-                                              if (level == 0) load.PickPlant(name);
-                                              else if (level == 1) load.PickLine(name);
-                                              else load.PickBodymaker(name);
-                                              FillFiles(files, load);
-                                          }));
+    layout->addWidget(
+        new LevelComboBoxes(load.combos, [&load, files](int level, const std::string& name) {
+            if (level == 0)
+                load.PickPlant(name);
+            else if (level == 1)
+                load.PickLine(name);
+            else
+                load.PickBodymaker(name);
+            FillFiles(files, load);
+        }));
     layout->addWidget(files, 1);
     FillFiles(files, load);
 

@@ -21,9 +21,12 @@ int RunSaveDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geome
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(new LevelComboBoxes(save.combos, [&save](int level, const std::string& name) {
-        if (level == 0) save.combos.PickPlant(name);
-        else if (level == 1) save.combos.PickLine(name);
-        else save.combos.PickBodymaker(name);
+        if (level == 0)
+            save.combos.PickPlant(name);
+        else if (level == 1)
+            save.combos.PickLine(name);
+        else
+            save.combos.PickBodymaker(name);
     }));
 
     auto* form = new QFormLayout;

@@ -1,8 +1,8 @@
 #include "display/qt/quorv_view.h"
 
 #include <QMouseEvent>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <cstring>
 
@@ -31,11 +31,14 @@ QSize CQuorvView::sizeHint() const {
 
 // The layout keeps the drawing area the frame worked out for the display;
 // a smaller window shows part of it.
-DrawArea CQuorvView::CurrentArea() const { return DrawAreaOf(state_.geometry); }
+DrawArea CQuorvView::CurrentArea() const {
+    return DrawAreaOf(state_.geometry);
+}
 
 void CQuorvView::RenderFrame() {
     const DrawArea area = CurrentArea();
-    const QSize size(std::max(width(), area.screenWidth - 3), std::max(height(), area.screenHeight - 81));
+    const QSize size(std::max(width(), area.screenWidth - 3),
+                     std::max(height(), area.screenHeight - 81));
     // Drawn at the screen's pixel density, so that it stays crisp on a high-density display.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size) * ratio).toSize();
@@ -64,7 +67,8 @@ void CQuorvView::paintEvent(QPaintEvent*) {
 // of the background.
 void CQuorvView::resizeEvent(QResizeEvent* event) {
     const QSizeF frame = frame_.deviceIndependentSize();
-    if (event->size().width() > frame.width() || event->size().height() > frame.height()) dirty_ = true;
+    if (event->size().width() > frame.width() || event->size().height() > frame.height())
+        dirty_ = true;
 }
 
 void CQuorvView::mouseMoveEvent(QMouseEvent* event) {

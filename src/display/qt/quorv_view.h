@@ -16,7 +16,7 @@ struct AppState;
 
 class CQuorvView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CQuorvView(AppState& state, QWidget* parent = nullptr);
 
     // Draws again from the document (after any change of the view state).
@@ -24,18 +24,18 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     // Once per program run, on the first paint of the empty view: the frame
     // shows the start-up information box.
     void StartupInfoDue();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     DrawArea CurrentArea() const;
     void RenderFrame();
     void DrawTooltip(QPainter& painter);

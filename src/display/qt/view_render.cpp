@@ -9,7 +9,8 @@
 
 namespace qv {
 
-QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Settings& settings, GraphState& state) {
+QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Settings& settings,
+                       GraphState& state) {
     QImage image(std::max(1, area.drawWidth), std::max(1, area.drawHeight), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -18,12 +19,13 @@ QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Setti
     return image;
 }
 
-void PaintViewPage(QPainter& painter, int pageWidth, int pageHeight, const ViewInput& input, const DrawArea& area,
-                   const Settings& settings, GraphState& state) {
+void PaintViewPage(QPainter& painter, int pageWidth, int pageHeight, const ViewInput& input,
+                   const DrawArea& area, const Settings& settings, GraphState& state) {
     QtDc dc(painter);
-    dc.SetIsotropicMapping(Point{0, 0}, Size{area.drawWidth + 1, area.drawHeight - 8},
-                           Point{pageWidth / 16, pageHeight / 12},
-                           Size{static_cast<int>(0.91 * pageWidth), static_cast<int>(0.91 * pageHeight)});
+    dc.SetIsotropicMapping(
+        Point{0, 0}, Size{area.drawWidth + 1, area.drawHeight - 8},
+        Point{pageWidth / 16, pageHeight / 12},
+        Size{static_cast<int>(0.91 * pageWidth), static_cast<int>(0.91 * pageHeight)});
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // The page shows the layout only: the background stops at the drawing area.
@@ -34,10 +36,11 @@ void PaintViewPage(QPainter& painter, int pageWidth, int pageHeight, const ViewI
     dc.ResetMapping();
 }
 
-bool WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area, const Settings& settings,
-                  GraphState& state) {
+bool WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
+                  const Settings& settings, GraphState& state) {
     QPdfWriter writer(QString::fromStdString(path));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     writer.setResolution(600);
     writer.setTitle("Quorvane");
     QPainter painter;

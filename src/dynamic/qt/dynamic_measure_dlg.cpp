@@ -14,7 +14,8 @@
 
 namespace qv {
 
-CDynamicMeasureDlg::CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect& geometry, QWidget* parent)
+CDynamicMeasureDlg::CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect& geometry,
+                                       QWidget* parent)
     : QDialog(parent), screen_(screen) {
     setWindowTitle(kDynamicScreenCaption);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,7 +25,8 @@ CDynamicMeasureDlg::CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect
 
     stop_ = new QPushButton("STOP MEASUREMENT", this);
     stop_->setObjectName("StopMeasurement");
-    stop_->setGeometry(l.stopButton.left, l.stopButton.top, l.stopButton.Width(), l.stopButton.Height());
+    stop_->setGeometry(l.stopButton.left, l.stopButton.top, l.stopButton.Width(),
+                       l.stopButton.Height());
     QFont bold = stop_->font();
     bold.setBold(true);
     stop_->setFont(bold);
@@ -37,7 +39,8 @@ CDynamicMeasureDlg::CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect
     armTrigger_->hide();
 
     screen_.window.postArmTrigger = [this] {
-        QMetaObject::invokeMethod(this, [this] { OnArmTrigger(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { OnArmTrigger(); }, Qt::QueuedConnection);
     };
     screen_.window.redraw = [this] { repaint(); };
     screen_.window.end = [this](int result) { done(result); };
@@ -55,7 +58,9 @@ void CDynamicMeasureDlg::OnArmTrigger() {
     screen_.OnArmTrigger();
 }
 
-void CDynamicMeasureDlg::reject() { screen_.OnOK(); }
+void CDynamicMeasureDlg::reject() {
+    screen_.OnOK();
+}
 
 void CDynamicMeasureDlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -89,12 +94,14 @@ int RunDynamicMeasureDlg(ModalScreen& s, QWidget* parent) {
     auto& screen = static_cast<DynamicMeasureScreen&>(s);
     QRect view;
     QWidget* over = parent;
-    if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget()) over = main->centralWidget();
+    if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())
+        over = main->centralWidget();
     if (over)
         view = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
     else if (const QScreen* display = QGuiApplication::primaryScreen())
         view = display->availableGeometry();
-    const Rect r = DynamicScreenRect(Rect{view.left(), view.top(), view.left() + view.width(), view.top() + view.height()});
+    const Rect r = DynamicScreenRect(
+        Rect{view.left(), view.top(), view.left() + view.width(), view.top() + view.height()});
     CDynamicMeasureDlg dialog(screen, QRect(r.left, r.top, r.Width(), r.Height()), parent);
     return dialog.exec();
 }

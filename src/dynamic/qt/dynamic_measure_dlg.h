@@ -16,21 +16,21 @@ class DynamicMeasureScreen;
 
 class CDynamicMeasureDlg final : public QDialog {
     Q_OBJECT
-public:
+  public:
     CDynamicMeasureDlg(DynamicMeasureScreen& screen, const QRect& geometry, QWidget* parent);
 
     DynamicMeasureScreen& Screen() { return screen_; }
     QPushButton& StopButton() { return *stop_; }
 
-public slots:
+  public slots:
     void reject() override;  // closing the window stops the measurement
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void OnArmTrigger();
     void WatchWindow();
 

@@ -24,7 +24,8 @@ int RunGaugePositionDlg(ModalScreen& s, QWidget* parent) {
     for (int i = 0; i < 2; ++i) {
         auto* radio = new QRadioButton(QString("Gauge Position %1").arg(i + 1));
         radio->setObjectName(QString("Position%1").arg(i + 1));
-        auto* name = new QLineEdit(QString::fromStdString(choice.names[static_cast<std::size_t>(i)]));
+        auto* name =
+            new QLineEdit(QString::fromStdString(choice.names[static_cast<std::size_t>(i)]));
         name->setReadOnly(true);
         const bool enabled = choice.enabled[static_cast<std::size_t>(i)];
         radio->setEnabled(enabled);
@@ -34,7 +35,8 @@ int RunGaugePositionDlg(ModalScreen& s, QWidget* parent) {
         grid->addWidget(name, i, 1);
     }
     layout->addLayout(grid);
-    QObject::connect(group, &QButtonGroup::idClicked, &dialog, [&choice](int id) { choice.Choose(id); });
+    QObject::connect(group, &QButtonGroup::idClicked, &dialog,
+                     [&choice](int id) { choice.Choose(id); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -12,7 +12,9 @@ namespace qv {
 
 namespace {
 
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -26,10 +28,12 @@ QPolygon ToQPolygon(std::span<const Point> points) {
 }
 
 // GDI rectangles exclude their right and bottom edges.
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 class QtImage final : public OffscreenImage {
-public:
+  public:
     explicit QtImage(Size size)
         : image_(size.cx > 0 ? size.cx : 1, size.cy > 0 ? size.cy : 1, QImage::Format_RGB32),
           size_(size) {
@@ -44,7 +48,7 @@ public:
     // out while its painter is still active.
     const QImage& Image() const { return image_; }
 
-private:
+  private:
     QImage image_;
     QPainter painter_;
     std::unique_ptr<QtDc> dc_;
@@ -85,10 +89,18 @@ void QtDc::SetPen(const Pen& pen) {
     p.setWidth(pen.width < 1 ? 1 : pen.width);
     p.setCapStyle(Qt::FlatCap);
     switch (pen.style) {
-        case PenStyle::Dash: p.setStyle(Qt::DashLine); break;
-        case PenStyle::Dot: p.setStyle(Qt::DotLine); break;
-        case PenStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
-        default: p.setStyle(Qt::SolidLine); break;
+        case PenStyle::Dash:
+            p.setStyle(Qt::DashLine);
+            break;
+        case PenStyle::Dot:
+            p.setStyle(Qt::DotLine);
+            break;
+        case PenStyle::DashDot:
+            p.setStyle(Qt::DashDotLine);
+            break;
+        default:
+            p.setStyle(Qt::SolidLine);
+            break;
     }
     painter_.setPen(p);
 }
@@ -97,16 +109,22 @@ void QtDc::SetBrush(const Brush& brush) {
     painter_.setBrush(brush.hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.color)));
 }
 
-void QtDc::SetFont(const Font& font) { painter_.setFont(ToQFont(font)); }
+void QtDc::SetFont(const Font& font) {
+    painter_.setFont(ToQFont(font));
+}
 
 void QtDc::LineTo(Point p) {
     painter_.drawLine(cursor_.x, cursor_.y, p.x, p.y);
     cursor_ = p;
 }
 
-void QtDc::Polyline(std::span<const Point> points) { painter_.drawPolyline(ToQPolygon(points)); }
+void QtDc::Polyline(std::span<const Point> points) {
+    painter_.drawPolyline(ToQPolygon(points));
+}
 
-void QtDc::Polygon(std::span<const Point> points) { painter_.drawPolygon(ToQPolygon(points)); }
+void QtDc::Polygon(std::span<const Point> points) {
+    painter_.drawPolygon(ToQPolygon(points));
+}
 
 void QtDc::Rectangle(const Rect& r) {
     painter_.drawRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
@@ -116,7 +134,9 @@ void QtDc::Ellipse(const Rect& r) {
     painter_.drawEllipse(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
 }
 
-void QtDc::FillRect(const Rect& r, Color color) { painter_.fillRect(ToQRect(r), ToQColor(color)); }
+void QtDc::FillRect(const Rect& r, Color color) {
+    painter_.fillRect(ToQRect(r), ToQColor(color));
+}
 
 void QtDc::SetPixel(Point p, Color color) {
     const QPen saved = painter_.pen();
@@ -154,9 +174,12 @@ Size QtDc::TextExtent(std::string_view utf8) {
 
 int QtDc::DrawText(std::string_view utf8, const Rect& r, unsigned format) {
     int flags = Qt::AlignTop;
-    if (format & kFormatCenter) flags |= Qt::AlignHCenter;
-    else if (format & kFormatRight) flags |= Qt::AlignRight;
-    else flags |= Qt::AlignLeft;
+    if (format & kFormatCenter)
+        flags |= Qt::AlignHCenter;
+    else if (format & kFormatRight)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
     if (format & kFormatWordBreak) flags |= Qt::TextWordWrap;
     const QRect box = ToQRect(r);
     const QPen saved = painter_.pen();
@@ -180,14 +203,17 @@ void QtDc::SetIsotropicMapping(Point windowOrigin, Size windowExtent, Point view
     painter_.setTransform(t);
 }
 
-void QtDc::ResetMapping() { painter_.resetTransform(); }
+void QtDc::ResetMapping() {
+    painter_.resetTransform();
+}
 
 std::unique_ptr<OffscreenImage> QtDc::CreateImage(Size size) {
     return std::make_unique<QtImage>(size);
 }
 
 void QtDc::DrawImage(Point topLeft, OffscreenImage& image) {
-    if (auto* qt = dynamic_cast<QtImage*>(&image)) painter_.drawImage(topLeft.x, topLeft.y, qt->Image());
+    if (auto* qt = dynamic_cast<QtImage*>(&image))
+        painter_.drawImage(topLeft.x, topLeft.y, qt->Image());
 }
 
 }  // namespace qv

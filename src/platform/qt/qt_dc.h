@@ -13,7 +13,7 @@ namespace qv {
 QFont ToQFont(const Font& font);
 
 class QtDc final : public Dc {
-public:
+  public:
     explicit QtDc(QPainter& painter);
 
     void SetPen(const Pen& pen) override;
@@ -44,7 +44,7 @@ public:
     std::unique_ptr<OffscreenImage> CreateImage(Size size) override;
     void DrawImage(Point topLeft, OffscreenImage& image) override;
 
-private:
+  private:
     QPainter& painter_;
     Color textColor_{};
     Color bkColor_{255, 255, 255};

@@ -14,11 +14,16 @@ namespace {
 
 QStyle::StandardPixmap IconOf(DialogIcon icon) {
     switch (icon) {
-        case DialogIcon::Information: return QStyle::SP_MessageBoxInformation;
-        case DialogIcon::Warning: return QStyle::SP_MessageBoxWarning;
-        case DialogIcon::Error: return QStyle::SP_MessageBoxCritical;
-        case DialogIcon::Question: return QStyle::SP_MessageBoxQuestion;
-        case DialogIcon::None: break;
+        case DialogIcon::Information:
+            return QStyle::SP_MessageBoxInformation;
+        case DialogIcon::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case DialogIcon::Error:
+            return QStyle::SP_MessageBoxCritical;
+        case DialogIcon::Question:
+            return QStyle::SP_MessageBoxQuestion;
+        case DialogIcon::None:
+            break;
     }
     return QStyle::SP_CustomBase;
 }
@@ -47,8 +52,8 @@ int QtUi::Ask(const FixedDialog& dialog) {
     outer->addLayout(body);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    const int closeAnswer = dialog.closeButton >= 0 ? dialog.closeButton
-                                                    : static_cast<int>(dialog.buttons.size()) - 1;
+    const int closeAnswer =
+        dialog.closeButton >= 0 ? dialog.closeButton : static_cast<int>(dialog.buttons.size()) - 1;
     int answer = closeAnswer;
     for (std::size_t i = 0; i < dialog.buttons.size(); ++i) {
         auto* b = new QPushButton(QString::fromStdString(dialog.buttons[i]));
@@ -74,6 +79,8 @@ int QtUi::RunModal(ModalScreen& screen) {
     return it->second(screen, parent_);
 }
 
-void QtUi::PumpMessages() { QApplication::processEvents(QEventLoop::AllEvents); }
+void QtUi::PumpMessages() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace qv

@@ -12,7 +12,7 @@ class QWidget;
 namespace qv {
 
 class QtUi final : public Ui {
-public:
+  public:
     using ScreenRunner = std::function<int(ModalScreen&, QWidget* parent)>;
 
     explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
@@ -23,7 +23,7 @@ public:
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
 
-private:
+  private:
     QWidget* parent_;
     std::map<int, ScreenRunner> runners_;
 };

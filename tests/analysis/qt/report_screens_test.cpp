@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QCoreApplication>
 #include <QWheelEvent>
 
 #include "analysis/adjustments_screen.h"
@@ -50,10 +50,12 @@ QPushButton* Button(QWidget& w, const QString& text) {
 
 TEST(ReportScreens, GeometryOnTallAndLowDisplays) {
     const ReportDialogGeometry tall = ReportDialogGeometryOf(1280, 921);
-    EXPECT_EQ((std::array<int, 4>{tall.x, tall.y, tall.width, tall.height}), (std::array<int, 4>{336, 91, 610, 730}));
+    EXPECT_EQ((std::array<int, 4>{tall.x, tall.y, tall.width, tall.height}),
+              (std::array<int, 4>{336, 91, 610, 730}));
     EXPECT_FALSE(tall.scrolls);
     const ReportDialogGeometry low = ReportDialogGeometryOf(1024, 600);
-    EXPECT_EQ((std::array<int, 4>{low.x, low.y, low.width, low.height}), (std::array<int, 4>{201, 0, 624, 596}));
+    EXPECT_EQ((std::array<int, 4>{low.x, low.y, low.width, low.height}),
+              (std::array<int, 4>{201, 0, 624, 596}));
     EXPECT_TRUE(low.scrolls);
     EXPECT_EQ(low.scrollMax, 135);  // 699 − (600 − 36)
     EXPECT_EQ(low.page, 565);
@@ -94,8 +96,8 @@ TEST(ReportScreens, ExpertSystemPaintsTheReportAndScrolls) {
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(bar->value(), 0);
     // One notch of the wheel over the page is one line.
-    QWheelEvent wheel(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(300, 300), QPointF(300, 300), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&low, &wheel);
     EXPECT_EQ(bar->value(), 27);
 }
@@ -115,7 +117,8 @@ TEST(ReportScreens, AdjustmentsShowTheLayout) {
     EXPECT_EQ(boxes["2.0 thou"], QRect(257, 250, 96, 30));  // MoveA on wear-bars 1
     EXPECT_EQ(boxes["0.6 thou"], QRect(117, 178, 96, 30));
     EXPECT_EQ(boxes["Caution, based on only one gauge position"], QRect(30, 120, 540, 24));
-    for (const char* b : {"X and Y", "Info", "Print", "OK"}) EXPECT_NE(Button(dlg, b), nullptr) << b;
+    for (const char* b : {"X and Y", "Info", "Print", "OK"})
+        EXPECT_NE(Button(dlg, b), nullptr) << b;
     EXPECT_EQ(Button(dlg, "Print")->geometry(), QRect(313, 645, 120, 42));
     EXPECT_EQ(dlg.windowTitle(), "Required re-alignment ");
 }

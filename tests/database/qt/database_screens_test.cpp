@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,7 +8,6 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "app/screen_geometry.h"
 #include "database/database_setup.h"
@@ -64,7 +64,8 @@ TEST(DatabaseScreensTest, LevelComboBoxesShowTheCascade) {
     root.Write("Line A/BM2/a.dat", {1});
     LevelCombos combos(root.Dir(), "", "", "BM2");
     combos.Fill();
-    LevelComboBoxes boxes(combos, [&combos](int, const std::string& name) { combos.PickBodymaker(name); });
+    LevelComboBoxes boxes(combos,
+                          [&combos](int, const std::string& name) { combos.PickBodymaker(name); });
     const auto combo = boxes.findChildren<QComboBox*>();
     ASSERT_EQ(combo.size(), 3);
     EXPECT_EQ(combo[0]->currentText(), " ");

@@ -11,8 +11,8 @@
 #include "app/app_state.h"
 #include "display/graph_state.h"
 #include "display/qt/quorv_view.h"
-#include "display/summary_figures.h"
 #include "display/summary_drawing.h"
+#include "display/summary_figures.h"
 #include "display/view_layout.h"
 #include "platform/scripted_ui.h"
 #include "support/record_builder.h"
@@ -22,7 +22,10 @@ namespace qv {
 namespace {
 
 MeasurementRecord Misaligned() {
-    MeasurementRecord r = test::RecordBuilder().AllBlocks(test::Constant({6, -6})).Marker(130, "IRONING DIE 2").Build();
+    MeasurementRecord r = test::RecordBuilder()
+                              .AllBlocks(test::Constant({6, -6}))
+                              .Marker(130, "IRONING DIE 2")
+                              .Build();
     r.BlockMean = {Alignment{3, 4}, Alignment{3, 4}, Alignment{0.5f, 0}, Alignment{0.5f, 0}};
     return r;
 }
@@ -34,12 +37,15 @@ ViewInput Shown(const MeasurementRecord& r0, const MeasurementRecord& r1) {
     return in;
 }
 
-QColor At(const QImage& image, Point p) { return image.pixelColor(p.x, p.y); }
+QColor At(const QImage& image, Point p) {
+    return image.pixelColor(p.x, p.y);
+}
 
 TEST(ViewRender, AnImageHasExactlyTheDrawingAreasSize) {
     const MeasurementRecord r = Misaligned(), empty;
     GraphState state;
-    const QImage image = RenderViewImage(Shown(r, empty), DrawAreaOfSize(1920, 1080), Settings{}, state);
+    const QImage image =
+        RenderViewImage(Shown(r, empty), DrawAreaOfSize(1920, 1080), Settings{}, state);
     EXPECT_EQ(image.size(), QSize(1920, 1080));
 }
 
@@ -102,17 +108,18 @@ TEST(QuorvView, AMarkerLineShowsItsTextUnderTheMouse) {
     ASSERT_EQ(state.graphs.drawnMarkers.size(), 1u);
     const DrawnMarker m = state.graphs.drawnMarkers[0];
     const QPoint on(m.x + 1, (m.rowTop[0] + m.rowBottom[0]) / 2);
-    QMouseEvent move(QEvent::MouseMove, QPointF(on), QPointF(view.mapToGlobal(on)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(on), QPointF(view.mapToGlobal(on)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &move);
     // Inside the box, 20 below the mouse and 18 high, in the grab's own pixels.
     const auto inBox = [&](const QImage& image) {
         const qreal r = image.devicePixelRatio();
-        return image.pixelColor(static_cast<int>((on.x() + 2) * r), static_cast<int>((on.y() + 35) * r));
+        return image.pixelColor(static_cast<int>((on.x() + 2) * r),
+                                static_cast<int>((on.y() + 35) * r));
     };
     EXPECT_EQ(inBox(view.grab().toImage()), QColor(255, 255, 200));
-    QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), QPointF(view.mapToGlobal(QPoint(5, 5))), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), QPointF(view.mapToGlobal(QPoint(5, 5))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&view, &away);
     EXPECT_NE(inBox(view.grab().toImage()), QColor(255, 255, 200));
 }

@@ -33,15 +33,17 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class NoRecentFiles final : public RecentFileStore {
-public:
+  public:
     std::vector<std::string> Load() override { return {}; }
     void Save(const std::vector<std::string>&) override {}
 };
 
-bool Has(const Texts& texts, const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+bool Has(const Texts& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
 
 class DynamicMeasureDlgTest : public ::testing::Test {
-protected:
+  protected:
     void Make(const HardwareConfig& hw, bool usb, bool autoCapture) {
         CreateDefaultSetup(state.paths, state.setup, state.settings, state.calibration);
         ASSERT_TRUE(EnsureFolder(state.paths.CalibrationFolder()));
@@ -58,7 +60,8 @@ protected:
     // Works the screens as they come: the gauge position (when asked) and,
     // after `strokes` strokes, `atStroke` on the live screen (by default
     // "STOP MEASUREMENT"), keeping what it drew.
-    void Run(int strokes, int position = 2, std::function<void(CDynamicMeasureDlg&)> atStroke = {}) {
+    void Run(int strokes, int position = 2,
+             std::function<void(CDynamicMeasureDlg&)> atStroke = {}) {
         QTimer driver;
         driver.setInterval(0);
         bool done = false;
@@ -119,8 +122,9 @@ TEST_F(DynamicMeasureDlgTest, AutoCaptureOnUsbShowsTheStrokesAndFillsTheRecord) 
     Run(7);
 
     EXPECT_EQ(caption, "Quorvane -  Dynamic Measurement");
-    for (const std::string& s : {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
-                                 "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
+    for (const std::string& s :
+         {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
+          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
         EXPECT_TRUE(Has(drawn, s)) << s;
     EXPECT_TRUE(Has(drawn, TextOf(state.setup.Positions[0].Name)));
     EXPECT_GT(Count(kStrokeRed), 0) << "the traces are on the screen";
@@ -145,7 +149,8 @@ TEST_F(DynamicMeasureDlgTest, ManualCaptureOnThePcCardAtLowSpeed) {
     state.setup.Positions[0].Enabled = 0;
     Run(3);
 
-    EXPECT_EQ(positionEnabled, (std::array<bool, 2>{false, true})) << "a disabled position is greyed";
+    EXPECT_EQ(positionEnabled, (std::array<bool, 2>{false, true}))
+        << "a disabled position is greyed";
     EXPECT_TRUE(Has(drawn, "Low Speed (60 - 160 CPM) Measurement Option"));
     EXPECT_TRUE(Has(drawn, TextOf(state.setup.Positions[1].Name)));
     const MeasurementRecord& r = state.document.records[0];
