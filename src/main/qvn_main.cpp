@@ -1,6 +1,7 @@
 // qvn: the desktop program.
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The desktop entry and icon the installed program is known by.
+    QApplication::setDesktopFileName(QV_APP_ID);
+    QApplication::setWindowIcon(QIcon::fromTheme(QV_APP_ID, QIcon(":/" QV_APP_ID ".png")));
 
     // The only argument: a data file to open at start.
     std::optional<std::string> file;
