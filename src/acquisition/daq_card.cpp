@@ -258,11 +258,14 @@ bool DaqCard::TakeOneBlock(std::span<std::uint16_t> buffer) {
     if (!IsBlockComplete()) Stop();
     Arm();
     const std::int64_t deadline = clock_.Milliseconds() + BlockMs() + kBlockWaitMarginMs;
+    // Polled with short sleeps: a live screen waits here for every reading
+    // and must leave the processor alone meanwhile.
     while (!IsBlockComplete()) {
         if (clock_.Milliseconds() > deadline) {
             Stop();
             return false;
         }
+        clock_.Sleep(1);
     }
     ReadOneWord();
     if (!buffer.empty())

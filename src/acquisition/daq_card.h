@@ -61,7 +61,7 @@ class DaqCard {
     // 0 waits for as long as the block itself takes plus kBlockWaitMarginMs.
     BlockWait WaitForBlock(const std::function<bool()>& pumpAndCheckStop, std::int64_t limitMs = 0);
     // One free-running block as the calibration and static screens and the
-    // zone search take it: stop, arm, wait (without sleeping, within the
+    // zone search take it: stop, arm, wait (in 1 ms sleeps, within the
     // limit), skip one word, read the block. False when the card never completed it.
     bool TakeOneBlock(std::span<std::uint16_t> buffer);
 
