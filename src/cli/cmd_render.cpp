@@ -3,10 +3,8 @@
 // of a data file (or, with --left, the split screen of two) as an image of
 // the drawing area or as the printed page.
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +12,7 @@
 #include "app/screen_geometry.h"
 #include "app/units_file.h"
 #include "cli/cli_args.h"
+#include "cli/cli_gui.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "display/qt/view_render.h"
@@ -54,26 +53,6 @@ void Open(CQuorvDoc& doc, ScriptedUi& ui, int side, const std::string& path) {
     }
 }
 
-// The tool reports its own failures on one line; Qt's warnings about the
-// environment (no runtime folder, fonts) are not the user's concern here.
-void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-// Painting needs a GUI application; without a display it draws offscreen.
-std::unique_ptr<QGuiApplication> MakeApplication() {
-    if (QGuiApplication::instance()) return nullptr;
-    qInstallMessageHandler(KeepSeriousQtMessages);
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "qvn-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int RunRender(const Args& args) {
@@ -105,7 +84,7 @@ int RunRender(const Args& args) {
     if (const auto part = parsed.IntOption("part", 0, 2))
         doc.state.SplitPart = static_cast<int>(*part);
 
-    const auto app = MakeApplication();
+    const auto app = MakeGuiApplication();
     GraphState state;
     const ViewInput input = ViewInputOf(doc);
     if (pdf) {
