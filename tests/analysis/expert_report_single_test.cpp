@@ -80,7 +80,9 @@ TEST(ExpertReportSingle, DriftGradesAreStrict) {
         const DrawnReport d = Report(Drifting({0, row.change}));
         const Lines body = d.Body();
         EXPECT_EQ(body[1].rfind("The drift", 0) == 0, row.paragraph != nullptr);
-        if (row.paragraph) EXPECT_EQ(body[1], row.paragraph);
+        if (row.paragraph) {
+            EXPECT_EQ(body[1], row.paragraph);
+        }
         EXPECT_EQ(d.outcome.DriftGrave, row.grave);
         EXPECT_EQ(d.outcome.FaultCount, row.paragraph ? 1 : 0);
     }

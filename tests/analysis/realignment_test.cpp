@@ -297,7 +297,9 @@ TEST(Realignment, DomeStationGroup) {
         EXPECT_EQ(l.values[3].visible, row.shown);
         EXPECT_EQ(l.values[4].visible, row.shown);
         EXPECT_EQ(l.domeWarning.has_value(), row.warning);
-        if (row.warning) EXPECT_EQ(l.domeWarning->rect, (Rect{50, 532, 570, 634}));
+        if (row.warning) {
+            EXPECT_EQ(l.domeWarning->rect, (Rect{50, 532, 570, 634}));
+        }
         if (row.shown) {
             EXPECT_EQ(l.values[3].rect, row.atA);
             EXPECT_EQ(l.values[4].rect, row.atB);

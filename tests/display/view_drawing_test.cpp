@@ -238,7 +238,9 @@ TEST(PrimaryDisplay, LongNamesAndCommentsStopShortOfTheNextLabel) {
             EXPECT_TRUE(std::string("W").find(t.text.back()) !=
                         std::string::npos);  // no half a character
         }
-        if (t.text.starts_with("MMM")) EXPECT_LE(right, 1277 - 6);
+        if (t.text.starts_with("MMM")) {
+            EXPECT_LE(right, 1277 - 6);
+        }
     }
 }
 

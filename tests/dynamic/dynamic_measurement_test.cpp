@@ -111,9 +111,8 @@ TEST_F(DynamicCommand, AutoCaptureFillsTheRecordAndReturnsToThePrimaryDisplay) {
     EXPECT_EQ(App().menu, primaryMenu);
 
     const Texts& t = driver.texts;
-    for (const std::string& s :
-         {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
-          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
+    for (const char* s : {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
+                          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
         EXPECT_TRUE(Has(t, s)) << s;
     for (const std::string& line : ExplanationLines()) EXPECT_TRUE(Has(t, line)) << line;
     EXPECT_TRUE(Has(t, TextOf(App().setup.Positions[0].Name)))

@@ -114,7 +114,7 @@ TEST_F(FillFixture, RecalculateOnlyWhenChosen) {
     doc.state.DataNotSaved = false;
     setup.BeforeDomerAngle = 150;  // outside the doming window: not available
 
-    ui.replies.push_back(std::string("Cancel"));
+    ui.replies.emplace_back(std::in_place_type<std::string>, "Cancel");
     EXPECT_FALSE(RecalculateDomeStation(doc, setup, ui));
     EXPECT_FALSE(doc.state.DataNotSaved);
     const ScriptedUi::Shown* box = ui.Last(kRecalcDomeDialogId);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built qvn-cli as a user runs it (core tests only: QVN_CLI names the
+// Runs the built qvn-cli as a user runs it (qv_cli_tests only: QVN_CLI names the
 // binary), capturing stdout and the exit code; stderr is dropped.
 
 #include <sys/wait.h>

@@ -122,9 +122,8 @@ TEST_F(DynamicMeasureDlgTest, AutoCaptureOnUsbShowsTheStrokesAndFillsTheRecord) 
     Run(7);
 
     EXPECT_EQ(caption, "Quorvane -  Dynamic Measurement");
-    for (const std::string& s :
-         {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
-          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
+    for (const char* s : {"Set-Up File:", "Default", "Gauge Position:", "Machine Speed (cpm):",
+                          "Run Duration (min:sec):", "Trimmer", "Operator", "Side"})
         EXPECT_TRUE(Has(drawn, s)) << s;
     EXPECT_TRUE(Has(drawn, TextOf(state.setup.Positions[0].Name)));
     EXPECT_GT(Count(kStrokeRed), 0) << "the traces are on the screen";
