@@ -4,6 +4,7 @@
 
 #include "display/graph_text.h"
 #include "display/view_layout.h"
+#include "platform/clock.h"
 
 namespace qv {
 
@@ -19,13 +20,11 @@ int TwoDigits(const std::array<char, 9>& t, int at) {
 }  // namespace
 
 std::string CaptureDateText(const std::array<char, 9>& t) {
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int day = TwoDigits(t, 0), month = TwoDigits(t, 3), year = TwoDigits(t, 6);
     if (day < 1 || day > 31 || month < 1 || month > 12 || year < 0) return FieldText(t);
     // "%d" is the two-digit day of the month.
-    return std::string(day < 10 ? "0" : "") + std::to_string(day) + "-" + kMonths[month - 1] + "-" +
-           std::to_string(2000 + year) + ",";
+    return std::string(day < 10 ? "0" : "") + std::to_string(day) + "-" +
+           EnglishMonthAbbreviation(month) + "-" + std::to_string(2000 + year) + ",";
 }
 
 std::string DateTimeText(const MeasurementRecord& r, const std::string& info, bool withInfo) {

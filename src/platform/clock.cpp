@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -31,6 +32,18 @@ std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
     char buf[128];
     const std::size_t n = std::strftime(buf, sizeof buf, pattern.c_str(), &tm);
     return std::string(buf, n);
+}
+
+const char* EnglishMonthAbbreviation(int month) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+}
+
+std::string EnglishDateText(const LocalDateTime& t) {
+    char day[8];
+    std::snprintf(day, sizeof day, "%02d ", t.day);
+    return day + std::string(EnglishMonthAbbreviation(t.month)) + " " + std::to_string(t.year);
 }
 
 std::int64_t UnixSecondsOfLocal(const LocalDateTime& t) {

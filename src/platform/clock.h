@@ -20,6 +20,10 @@ struct LocalDateTime {
 // strftime-like formatting of the few patterns the program uses
 // ("%d-%m-%y", "%H:%M", "%Y" ...).
 std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern);
+// "Jan" ... "Dec" whatever the locale; "" for a month outside 1..12.
+const char* EnglishMonthAbbreviation(int month);
+// The date as "%d %b %Y" gives it in English: "05 Mar 2024".
+std::string EnglishDateText(const LocalDateTime& t);
 
 // Seconds since 1970-01-01 UTC of a date and time in the machine's zone.
 std::int64_t UnixSecondsOfLocal(const LocalDateTime& t);
