@@ -19,16 +19,28 @@ namespace fs = std::filesystem;
 // one-line description of what failed, for the caller to show.
 struct FileResult {
     std::string error;
+    // Set when a write that must not replace found the name taken.
+    bool alreadyExists = false;
     explicit operator bool() const { return error.empty(); }
     static FileResult Ok() { return {}; }
     static FileResult Failed(std::string message) { return {std::move(message)}; }
 };
 
+// What a write does when a file of the target's name exists.
+enum class ExistingFile { Replace, Keep };
+
 std::optional<Bytes> ReadWholeFile(const fs::path& path);
 
-// Writes a temporary file in the same folder, flushes it and renames it over
-// `path`, so a failed or interrupted write leaves the previous file intact.
-FileResult WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes);
+// Writes the bytes to a temporary file in the same folder (unnamed where the
+// file system allows), flushes it and only then gives it the target's name,
+// so a failed or interrupted write leaves the previous file intact. A
+// replaced file keeps its mode; a new one gets 0666 less the umask. With
+// ExistingFile::Keep an existing file is never replaced, not even by a
+// writer that raced this one: the result then says alreadyExists. Stale
+// temporaries that killed writers of this program left in the folder are
+// removed.
+FileResult WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes,
+                           ExistingFile existing = ExistingFile::Replace);
 
 // Creates the folder and its parents when missing.
 FileResult EnsureFolder(const fs::path& folder);
