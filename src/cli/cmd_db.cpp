@@ -92,21 +92,27 @@ int RunDbSave(const Args& args) {
     if (RemoveForbiddenCharacters(choice.additionalInfo))
         throw UsageError("--info: " + ForbiddenCharactersMessage());
 
-    const auto target = DatabaseSavePath(where.dataFolder, *record, choice);
+    const SavePath target = DatabaseSavePath(where.dataFolder, *record, choice);
+    if (!target.refusal.empty())
+        throw std::runtime_error("Measurement not saved: " + target.refusal);
     if (!target)
         throw std::runtime_error(
             "Error. Measurement could not be saved because folder could not be opened. Check "
             "selection for plant, line and bodymaker.");
-    std::error_code ec;
-    if (fs::exists(*target, ec) && !a.Flag("replace"))
-        throw std::runtime_error("A measurement already exists with those details: " +
-                                 target->string() + " (use --replace to overwrite it)");
     StampDatabaseSave(*record, choice);
     const Bytes encoded = EncodeDataFile(*record);
-    if (const auto written = WriteFileAtomic(*target, encoded); !written)
-        throw std::runtime_error(written.error);
-    if (const auto t = CaptureTimeOf(*record)) SetModificationTime(*target, UnixSecondsOfLocal(*t));
-    std::cout << target->string() << '\n';
+    const auto written = WriteFileAtomic(
+        target.path, encoded, a.Flag("replace") ? ExistingFile::Replace : ExistingFile::Keep);
+    if (written.alreadyExists)
+        throw std::runtime_error("A measurement already exists with those details: " +
+                                 target.path.string() + " (use --replace to overwrite it)");
+    if (!written) throw std::runtime_error(written.error);
+    if (const auto t = CaptureTimeOf(*record)) {
+        // The measurement is saved; only the file time that orders the Load list is not.
+        if (const auto stamped = SetModificationTime(target.path, UnixSecondsOfLocal(*t)); !stamped)
+            std::cerr << "qvn-cli: " << stamped.error << '\n';
+    }
+    std::cout << target.path.string() << '\n';
     return 0;
 }
 

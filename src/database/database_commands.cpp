@@ -66,8 +66,12 @@ void SaveToDatabase(AppState& state, const std::function<void()>& saveAs) {
                                 screen.combos.Bodymaker(), screen.makingCans,
                                 screen.additionalInfo};
         state.database = {choice.plant, choice.line, choice.bodymaker};
-        const auto path = DatabaseSavePath(dataFolder, record, choice);
-        if (!path) {
+        const SavePath target = DatabaseSavePath(dataFolder, record, choice);
+        if (!target.refusal.empty()) {
+            state.ui.Tell("Error: Measurement not saved", target.refusal, DialogIcon::Error);
+            continue;
+        }
+        if (!target) {
             state.ui.Ask(FixedDialog{207,
                                      "Error: Measurement not saved",
                                      {"Error. Measurement could not be saved because folder could "
@@ -79,15 +83,22 @@ void SaveToDatabase(AppState& state, const std::function<void()>& saveAs) {
                                      DialogIcon::Error});
             return;
         }
+        const fs::path* path = &target.path;
         DashDateText(record);
         std::error_code ec;
-        if (fs::exists(*path, ec) && !ConfirmReplace(state.ui)) continue;
+        // Only a file the user chose to replace is replaced; one that another
+        // writer made in the meantime makes the save fail with "already exists".
+        ExistingFile existing = ExistingFile::Keep;
+        if (fs::exists(*path, ec)) {
+            if (!ConfirmReplace(state.ui)) continue;
+            existing = ExistingFile::Replace;
+        }
         // A save that fails must not leave the record looking filed.
         const MeasurementRecord unstamped = record;
         const std::string infoBefore = doc.state.AdditionalInfo[0];
         StampDatabaseSave(record, choice);
         doc.state.AdditionalInfo[0] = DeriveAdditionalInfo(path->stem().string());
-        if (!doc.OnSaveDocument(path->string())) {
+        if (!doc.OnSaveDocument(path->string(), existing)) {
             record = unstamped;
             doc.state.AdditionalInfo[0] = infoBefore;
             return;

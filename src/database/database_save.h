@@ -18,13 +18,24 @@ struct SaveChoice {
     std::string additionalInfo;
 };
 
-// The full path the record is saved to, or nothing when the bodymaker folder
-// cannot be entered or a level names no single folder ("..", "a/b"). The date
-// text is read with its separators set to '-'.
-std::optional<fs::path> DatabaseSavePath(const fs::path& dataFolder,
-                                         const MeasurementRecord& record, const SaveChoice& choice);
+// Where a save goes, or why it cannot.
+struct SavePath {
+    fs::path path;               // set when the save may go ahead
+    bool folderMissing = false;  // the bodymaker folder cannot be entered
+    std::string refusal;         // a level or a piece of the file name that fails the name check
+    explicit operator bool() const { return !path.empty(); }
+};
 
-// The date text's separators set to '-' (older records used '/').
+// The full path the record is saved to. Every level name and every text the
+// file name is composed of (position name, date text, additional info) passes
+// the typed-name check, every level is exactly a folder (never a link), and
+// the path is verified to lie inside the bodymaker folder. The date text is
+// read with its separators set to '-'.
+SavePath DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& record,
+                          const SaveChoice& choice);
+
+// The date text's separators (characters 3 and 6) set to '-' (older records
+// used '/'); every other byte of the field stays as stored.
 void DashDateText(MeasurementRecord& record);
 
 // What filing the record into the database changes in it: the date

@@ -75,17 +75,27 @@ std::string Paths::ToStored(const fs::path& path) const {
     return path.string();
 }
 
+std::optional<std::string> CheckNamePart(std::string_view part) {
+    for (const char c : part) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u == 127) return "The name cannot contain control characters.";
+        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
+            return "The name \"" + std::string(part) + "\" cannot contain the character " + c +
+                   ".\nA name may not contain any of these characters: \\ / : * ? \" < > |";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckTypedName(std::string_view name) {
     if (name.empty()) return "Please enter a name.";
     if (name == "." || name == "..")
         return "The name \"" + std::string(name) + "\" cannot be used.";
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || u == 127) return "The name cannot contain control characters.";
-        if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos)
-            return "The name \"" + std::string(name) + "\" cannot contain the character " + c +
-                   ".\nA name may not contain any of these characters: \\ / : * ? \" < > |";
-    }
+    if (auto problem = CheckNamePart(name)) return problem;
+    // Linux hides such a name: the folder or file would be made, then never listed.
+    if (name.front() == '.')
+        return "The name \"" + std::string(name) +
+               "\" cannot begin with a dot: such files and folders are hidden and would not be "
+               "listed.";
     if (name.back() == '.' || name.back() == ' ')
         return "The name \"" + std::string(name) + "\" cannot end with a dot or a space.";
     return std::nullopt;

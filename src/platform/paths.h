@@ -43,4 +43,9 @@ class Paths {
 // message to show when the name is refused, nothing when it may be used.
 std::optional<std::string> CheckTypedName(std::string_view name);
 
+// The same check for a piece of a name (a file name composed of several
+// texts): no separator, control character or character a Windows file name
+// cannot hold.
+std::optional<std::string> CheckNamePart(std::string_view part);
+
 }  // namespace qv

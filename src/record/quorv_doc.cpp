@@ -139,7 +139,7 @@ bool CQuorvDoc::OpenDocumentFile(const std::string& path) {
     return true;
 }
 
-bool CQuorvDoc::OnSaveDocument(const std::string& path) {
+bool CQuorvDoc::OnSaveDocument(const std::string& path, ExistingFile existing) {
     const bool databaseSave = state.DatabaseSave;
     state.DatabaseSave = true;
     if (records[0].IsEmpty()) {
@@ -150,7 +150,7 @@ bool CQuorvDoc::OnSaveDocument(const std::string& path) {
 
     DataArchive archive{true, {}};
     Serialize(archive);
-    if (const FileResult written = WriteFileAtomic(path, archive.bytes); !written) {
+    if (const FileResult written = WriteFileAtomic(path, archive.bytes, existing); !written) {
         TellFailure(ui_, {"An unexpected error occurred while writing " + NameOf(path) + ".",
                           written.error});
         return false;

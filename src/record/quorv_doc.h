@@ -9,6 +9,7 @@
 
 #include "app/settings.h"
 #include "platform/binio.h"
+#include "platform/files.h"
 #include "platform/ui.h"
 #include "record/document_state.h"
 #include "record/measurement_record.h"
@@ -61,8 +62,9 @@ class CQuorvDoc {
     // Opens a data file into record ActiveSide. A ".stm" file goes to the static
     // viewer and the open fails. Failures are reported through Ui.
     bool OnOpenDocument(const std::string& path);
-    // Writes record 0 to `path` (atomically). Refuses an empty record 0.
-    bool OnSaveDocument(const std::string& path);
+    // Writes record 0 to `path` (atomically). Refuses an empty record 0. With
+    // ExistingFile::Keep an existing file of that name is never replaced.
+    bool OnSaveDocument(const std::string& path, ExistingFile existing = ExistingFile::Replace);
     // Loading one side never disturbs the other record: nothing to delete.
     void DeleteContents() {}
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/binio.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
@@ -18,7 +20,7 @@ TEST(DatabaseSaveTest, FilesTheRecordUnderItsComposedNameAndStampsItsLocation) {
 
     const auto path = DatabaseSavePath(root.Dir(), record, choice);
     ASSERT_TRUE(path);
-    EXPECT_EQ(*path, root.Dir() / "P/L/BM3" / "BM3 ~1st IRON 05-03-24 ~making cans, trial.dat");
+    EXPECT_EQ(path.path, root.Dir() / "P/L/BM3" / "BM3 ~1st IRON 05-03-24 ~making cans, trial.dat");
 
     StampDatabaseSave(record, choice);
     EXPECT_EQ(TextOf(record.DateText), "05-03-24");
@@ -39,6 +41,50 @@ TEST(DatabaseSaveTest, AFolderThatCannotBeEnteredGivesNoPath) {
     };
     for (const auto& c : choices)
         EXPECT_FALSE(DatabaseSavePath(root.Dir(), record, c)) << c.line << " / " << c.bodymaker;
+}
+
+TEST(DatabaseSaveTest, ATextThatWouldLeaveTheBodymakerFolderIsRefusedWithTheReason) {
+    test::TempRoot root;
+    root.Write("P/L/BM1/BM1 ~/.keep", {});
+    const struct {
+        const char* position;
+        const char* date;
+        SaveChoice choice;
+    } cases[] = {
+        {"/../../../../../OUT", "19-12-26", {"P", "L", "BM1", false, ""}},
+        {"REDRAW", "19/12/2\\", {"P", "L", "BM1", false, ""}},
+        {"REDRAW", "1\\-12-26", {"P", "L", "BM1", false, ""}},
+        {"REDRAW", "19-12-26", {"P", "L", "BM1", false, "x/../../y"}},
+        {"REDRAW", "19-12-26", {"P", "L", "BM1", false, "tab\there"}},
+        {"RE\nDRAW", "19-12-26", {"P", "L", "BM1", false, ""}},
+        {"REDRAW", "19-12-26", {"P", "L", ".BM1", false, ""}},
+        {"REDRAW", "19-12-26", {"P", "L/BM1", " ", false, ""}},
+    };
+    for (const auto& c : cases) {
+        const MeasurementRecord record =
+            test::RecordBuilder().GaugePosition(0, c.position).DateTime(c.date, "10:00").Build();
+        const SavePath save = DatabaseSavePath(root.Dir(), record, c.choice);
+        EXPECT_FALSE(save) << c.position << " " << c.date << " " << c.choice.additionalInfo;
+        EXPECT_FALSE(save.refusal.empty()) << c.position << " " << c.choice.additionalInfo;
+    }
+}
+
+TEST(DatabaseSaveTest, ALevelFolderThatIsALinkIsNotEntered) {
+    test::TempRoot root;
+    root.Write("P/L/BM1/.keep", {});
+    root.Write("elsewhere/BM1/.keep", {});
+    std::filesystem::create_directory_symlink(root.Dir() / "elsewhere", root.Dir() / "P/Linked");
+    const MeasurementRecord record = test::RecordBuilder().Build();
+    const SavePath save = DatabaseSavePath(root.Dir(), record, {"P", "Linked", "BM1", false, ""});
+    EXPECT_FALSE(save);
+    EXPECT_TRUE(save.folderMissing);
+}
+
+TEST(DatabaseSaveTest, DashingTheDateChangesOnlyItsSeparators) {
+    MeasurementRecord record = test::RecordBuilder().Build();
+    record.DateText = {'0', '5', '/', '0', '3', '/', '2', '\0', 'z'};
+    DashDateText(record);
+    EXPECT_EQ(record.DateText, (std::array<char, 9>{'0', '5', '-', '0', '3', '-', '2', '\0', 'z'}));
 }
 
 }  // namespace

@@ -33,10 +33,11 @@ TEST(PathsTest, PathsBelowTheRootAreStoredTheWindowsWay) {
 
 TEST(PathsTest, TypedNamesThatCouldLeaveTheirFolderAreRefused) {
     for (const char* bad : {"", ".", "..", "a/b", "a\\b", "C:", "what?", "x*", "\"q\"", "<a>",
-                            "a|b", "tab\there", "dot.", "space "})
+                            "a|b", "tab\there", "dot.", "space ", ".L1", ".hidden"})
         EXPECT_TRUE(CheckTypedName(bad).has_value()) << bad;
     for (const char* good : {"Plant 1", "BM3", "1st IRON", "Line-2 (north)", "Ålesund"})
         EXPECT_FALSE(CheckTypedName(good).has_value()) << good;
+    EXPECT_NE(CheckTypedName(".L1")->find("cannot begin with a dot"), std::string::npos);
 }
 
 }  // namespace
