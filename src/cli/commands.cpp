@@ -51,6 +51,11 @@ const std::vector<Command>& Commands() {
          "zone-reset --position 1|2 [--root DIR] [--hardware usb|pccard]   "
          "learn a gauge position's measurement zone; prints it as JSON",
          RunZoneReset},
+        {"trend",
+         "trend --plant P --line L --bodymaker B [--csv|--json] [--png FILE|--pdf FILE] "
+         "[--size WxH] [--root DIR]   the figures of every measurement of a bodymaker, oldest "
+         "first",
+         RunTrend},
     };
     return commands;
 }

@@ -28,6 +28,7 @@ int RunProbe(const Args& args);
 int RunScan(const Args& args);
 int RunMeasure(const Args& args);
 int RunZoneReset(const Args& args);
+int RunTrend(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

@@ -64,11 +64,15 @@ std::int64_t RealClock::UnixSeconds() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-LocalDateTime RealClock::LocalNow() {
-    const std::time_t now = std::time(nullptr);
+LocalDateTime LocalDateTimeOf(std::int64_t unixSeconds) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm tm{};
-    localtime_r(&now, &tm);
+    localtime_r(&t, &tm);
     return FromTm(tm);
+}
+
+LocalDateTime RealClock::LocalNow() {
+    return LocalDateTimeOf(static_cast<std::int64_t>(std::time(nullptr)));
 }
 
 VirtualClock VirtualClock::StartingNow() {

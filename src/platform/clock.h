@@ -27,6 +27,8 @@ std::string EnglishDateText(const LocalDateTime& t);
 
 // Seconds since 1970-01-01 UTC of a date and time in the machine's zone.
 std::int64_t UnixSecondsOfLocal(const LocalDateTime& t);
+// The date and time in the machine's zone of seconds since 1970-01-01 UTC.
+LocalDateTime LocalDateTimeOf(std::int64_t unixSeconds);
 
 class Clock {
   public:
