@@ -48,11 +48,16 @@ enum Stream : std::uint64_t { kNoise = 1, kScatter = 2, kVibration = 3 };
 }  // namespace
 
 BodymakerSimulator::BodymakerSimulator(const HardwareConfig& config, std::int64_t originNs)
-    : config_(config),
-      originNs_(originNs),
-      sleeveGap_(sensor_model::GapForGain(config.punchGain)),
-      ramGap_(sensor_model::GapForGain(config.ramGain)),
-      domeFactor_(sensor_model::DomeFactor(config.zoneWidthDeg)) {}
+    : originNs_(originNs) {
+    Reconfigure(config);
+}
+
+void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
+    config_ = config;
+    sleeveGap_ = sensor_model::GapForGain(config.punchGain);
+    ramGap_ = sensor_model::GapForGain(config.ramGain);
+    domeFactor_ = sensor_model::DomeFactor(config.zoneWidthDeg);
+}
 
 double BodymakerSimulator::CrankAngle(std::int64_t tNs) const {
     return 360.0 * config_.speedCpm / 60.0 * static_cast<double>(tNs - originNs_) * 1e-9;
@@ -76,6 +81,11 @@ GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
             c = ContentAt(angle - stroke * 360.0, static_cast<std::int64_t>(stroke), minutes, true);
             break;
         }
+    }
+    // In the bodymaker the ring sits off the centre line on its wear-bars.
+    if (config_.state != MachineState::Cradle) {
+        c.h -= config_.ringOffsetH;
+        c.v -= config_.ringOffsetV;
     }
     // The feeler stock under one wear bar moves the ring, so the part moves
     // the other way relative to it.
@@ -146,9 +156,11 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
 
     const GaugeContent c = Content(tNs);
     // Mechanical gaps follow the places the sensors physically sit at; the
-    // electrical zero offsets travel with the sensors.
+    // electrical zero offsets belong to the sensors themselves: datum_h to
+    // Sensor 2 − Sensor 4, datum_v to Sensor 1 − Sensor 3 (left − right and
+    // top − bottom of orientation 0), however the ring is turned.
     const auto placed = sensor_model::PlaceSensors(config_.orientation, config_.rotated != 0);
-    const auto own = sensor_model::PlaceSensors(config_.orientation, false);
+    const auto own = sensor_model::PlaceSensors(0, false);
     double gap = c.gapThou;
     if (sensor == placed.left) gap += c.h;
     if (sensor == placed.right) gap -= c.h;

@@ -27,6 +27,9 @@ class BodymakerSimulator {
     BodymakerSimulator(const HardwareConfig& config, std::int64_t originNs);
 
     const HardwareConfig& Config() const { return config_; }
+    // The machine as changed by hand while it runs (the ring turned, feeler
+    // stock placed, the gauge put on the cradle); the clock origin stays.
+    void Reconfigure(const HardwareConfig& config);
 
     // Crank angle in degrees since the origin (the stroke number is angle / 360).
     double CrankAngle(std::int64_t tNs) const;
@@ -46,7 +49,7 @@ class BodymakerSimulator {
 
     HardwareConfig config_;
     std::int64_t originNs_;
-    double sleeveGap_, ramGap_, domeFactor_;
+    double sleeveGap_ = 0.0, ramGap_ = 0.0, domeFactor_ = 0.0;
 };
 
 }  // namespace qv

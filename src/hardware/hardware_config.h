@@ -62,6 +62,9 @@ struct HardwareConfig {
     int orientation = 0;
     int rotated = 0;
     double feelerThou = 0.0;
+    // Where the ring sits on its wear-bars in the bodymaker, off the tool-pack
+    // centre line (the wear-bar compensation of the calibration); not on the cradle.
+    double ringOffsetH = 0.0, ringOffsetV = 0.0;
     double fixtureH = 0.5, fixtureV = -0.3;
     double punchGain = 0.159;
     double ramGain = 0.113;

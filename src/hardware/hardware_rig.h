@@ -18,6 +18,7 @@ class HardwareRig {
     HardwareRig(const HardwareConfig& config, Clock& clock);
 
     const BodymakerSimulator& Machine() const { return *machine_; }
+    BodymakerSimulator& Machine() { return *machine_; }
     PcCardKit& PcCard() { return pcCard_; }
     UniversalLibrary& Library() { return *library_; }
 

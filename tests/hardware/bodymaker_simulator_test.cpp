@@ -71,6 +71,7 @@ TEST(BodymakerSimulatorTest, OppositeSensorsDifferByGainPerThouInEveryOrientatio
             c.fixtureH = 1.5;
             c.fixtureV = -2.0;
             c.datumH = 0.05;
+            c.datumV = -0.03;
             c.orientation = orientation;
             c.rotated = rotated;
             const BodymakerSimulator m(c, 0);
@@ -78,10 +79,18 @@ TEST(BodymakerSimulatorTest, OppositeSensorsDifferByGainPerThouInEveryOrientatio
                 sensor_model::PlaceSensors(orientation, false);  // as the set-up reads it
             const double dH = m.SensorVolts(p.left, 0) - m.SensorVolts(p.right, 0);
             const double dV = m.SensorVolts(p.top, 0) - m.SensorVolts(p.bottom, 0);
+            // The electrical offsets belong to the sensors: +datum_h / 2 on
+            // Sensor 2, −datum_h / 2 on Sensor 4, ±datum_v / 2 on Sensors 1 and 3.
+            auto offset = [&c](int sensor) {
+                constexpr int kSign[5] = {0, 1, 1, -1, -1};
+                return kSign[sensor] * (sensor % 2 == 1 ? c.datumV : c.datumH) / 2;
+            };
             const double sign =
                 rotated ? -1.0 : 1.0;  // turning the ring flips the part, not the electrics
-            EXPECT_NEAR(dH, sign * 1.5 * c.punchGain + 0.05, 1e-4) << orientation << rotated;
-            EXPECT_NEAR(dV, sign * -2.0 * c.punchGain, 1e-4) << orientation << rotated;
+            EXPECT_NEAR(dH, sign * 1.5 * c.punchGain + offset(p.left) - offset(p.right), 1e-4)
+                << orientation << rotated;
+            EXPECT_NEAR(dV, sign * -2.0 * c.punchGain + offset(p.top) - offset(p.bottom), 1e-4)
+                << orientation << rotated;
         }
     }
 }
