@@ -56,6 +56,12 @@ const std::vector<Command>& Commands() {
          "[--size WxH] [--root DIR]   the figures of every measurement of a bodymaker, oldest "
          "first",
          RunTrend},
+        {"calibrate",
+         "calibrate zero --method cradle|bodymaker|known|special [--known-h H --known-v V] | "
+         "calibrate gain --thickness T --name N [--punch|--ram] [--replace], with [--root DIR] "
+         "[--hardware usb|pccard]   zero or gain calibrate the simulated gauge ring; prints the "
+         "calibration as JSON",
+         RunCalibrate},
     };
     return commands;
 }

@@ -29,6 +29,7 @@ int RunScan(const Args& args);
 int RunMeasure(const Args& args);
 int RunZoneReset(const Args& args);
 int RunTrend(const Args& args);
+int RunCalibrate(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

@@ -9,7 +9,7 @@
 
 namespace qv::cli {
 
-std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool realTime) {
+std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool realTime, Ui* ui) {
     const auto hardware = args.Option("hardware");
     if (hardware && *hardware != "usb" && *hardware != "pccard")
         throw UsageError("--hardware takes usb or pccard");
@@ -20,7 +20,8 @@ std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool rea
         session->clock = std::make_unique<RealClock>();
     else
         session->clock = std::make_unique<VirtualClock>(VirtualClock::StartingNow());
-    session->state = std::make_unique<AppState>(where.paths, *session->clock, session->ui);
+    session->state =
+        std::make_unique<AppState>(where.paths, *session->clock, ui ? *ui : session->ui);
     AppState& app = *session->state;
     app.settings.SiteProfile = where.siteProfile;
     if (const FileResult made = CreateInstallationFolders(app.paths); !made)

@@ -25,7 +25,10 @@ inline const std::set<std::string> kMeasureOptions = {"root", "hardware", "posit
 
 // --hardware chooses the path (else the root's HardwareType); --real-time
 // runs the stand-in hardware on the real clock instead of the virtual one.
-std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool realTime);
+// `ui`: the Ui the program's state answers through, instead of the
+// session's ScriptedUi.
+std::unique_ptr<MeasureSession> OpenMeasureSession(const CliArgs& args, bool realTime,
+                                                   Ui* ui = nullptr);
 
 // --position 1|2 as 0 or 1 (position 1 when not given).
 int PositionOption(const CliArgs& args);
