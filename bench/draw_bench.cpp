@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -11,19 +10,11 @@
 #include <cstring>
 
 #include "analysis/stroke_statistics.h"
+#include "bench_gui.h"
 #include "display/view_drawing.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
-
-void EnsureApplication() {
-    if (QGuiApplication::instance()) return;
-    if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "qv_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 qv::MeasurementRecord FullRecord(float offset) {
     qv::MeasurementRecord r;
@@ -69,7 +60,7 @@ qv::MeasurementRecord FullRecord(float offset) {
 }
 
 void DrawFrames(benchmark::State& state, bool split) {
-    EnsureApplication();
+    qv::bench::EnsureGuiApplication();
     const qv::MeasurementRecord r0 = FullRecord(1.5f), r1 = FullRecord(4.0f);
     qv::ViewInput in;
     in.records = {&r0, &r1};

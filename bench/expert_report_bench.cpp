@@ -4,24 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "analysis/expert_report.h"
 #include "analysis/stroke_statistics.h"
+#include "bench_gui.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/recording_dc.h"
 
 namespace {
-
-void EnsureApp() {
-    if (QGuiApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "qv_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 // A run with something to say everywhere: drift, movement of the punch, a
 // misaligned tool-pack and dome station.
@@ -63,7 +55,7 @@ void BM_GradeReport(benchmark::State& state) {
 }
 
 void BM_PaintReport(benchmark::State& state) {
-    EnsureApp();
+    qv::bench::EnsureGuiApplication();
     const qv::MeasurementRecord r = Busy();
     qv::ReportSource source;
     source.records = {&r, &r};

@@ -1,0 +1,137 @@
+#include "trend/qt/trend_dlg.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "database/qt/level_combo_boxes.h"
+#include "platform/files.h"
+#include "platform/qt/qt_dc.h"
+#include "trend/qt/trend_render.h"
+#include "trend/trend_screen.h"
+
+namespace qv {
+
+namespace {
+
+// The chart: painted from the screen's layout for the widget's size; a hover
+// box over a point, a double-click to open its file.
+class TrendChartWidget final : public QWidget {
+  public:
+    TrendChartWidget(TrendScreen& screen, QDialog& dialog) : screen_(screen), dialog_(dialog) {
+        setMouseTracking(true);
+        setMinimumSize(800, 520);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QtDc dc(painter);
+        const TrendChart& chart = screen_.LayOut(Rect{0, 0, width(), height()});
+        DrawTrend(dc, chart, screen_.Page().history, screen_.Page().location, ScreenPalette());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint at = e->position().toPoint();
+        const auto lines = screen_.HoverAt(Point{at.x(), at.y()});
+        if (lines.empty()) {
+            QToolTip::hideText();
+            return;
+        }
+        QStringList text;
+        for (const std::string& line : lines) text << QString::fromStdString(line);
+        QToolTip::showText(e->globalPosition().toPoint(), text.join('\n'), this);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const QPoint at = e->position().toPoint();
+        if (screen_.ChooseAt(Point{at.x(), at.y()})) dialog_.accept();
+    }
+
+  private:
+    TrendScreen& screen_;
+    QDialog& dialog_;
+};
+
+void Print(const TrendScreen& screen, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName("MyPrintJob");
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QMessageBox::warning(parent, "Print", "The printer could not be started.");
+        return;
+    }
+    PaintTrendPage(painter, printer.width(), printer.height(), screen.Page());
+    painter.end();
+}
+
+void ExportPdf(const TrendScreen& screen, QWidget* parent) {
+    const QString suggested =
+        QString::fromStdString(screen.combos.Bodymaker()).trimmed() + " trend.pdf";
+    const QString path =
+        QFileDialog::getSaveFileName(parent, "Export PDF", suggested, "PDF files (*.pdf)");
+    if (path.isEmpty()) return;
+    const auto pdf = TrendPdf(screen.Page());
+    const auto* data = pdf ? reinterpret_cast<const std::uint8_t*>(pdf->constData()) : nullptr;
+    const FileResult written =
+        pdf ? WriteFileAtomic(path.toStdString(), {data, static_cast<std::size_t>(pdf->size())})
+            : FileResult::Failed("the page could not be drawn");
+    if (!written)
+        QMessageBox::warning(parent, "Export PDF",
+                             "The PDF was not written: " + QString::fromStdString(written.error));
+}
+
+}  // namespace
+
+int RunTrendDlg(ModalScreen& s, QWidget* parent) {
+    auto& screen = static_cast<TrendScreen&>(s);
+    QDialog dlg(parent);
+    dlg.setWindowTitle("Trend for this Bodymaker");
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* chart = new TrendChartWidget(screen, dlg);
+    layout->addWidget(
+        new LevelComboBoxes(screen.combos, [&screen, chart](int level, const std::string& name) {
+            if (level == 0)
+                screen.PickPlant(name);
+            else if (level == 1)
+                screen.PickLine(name);
+            else
+                screen.PickBodymaker(name);
+            chart->update();
+        }));
+    layout->addWidget(chart, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto* print = new QPushButton("Print");
+    auto* exportPdf = new QPushButton("Export PDF...");
+    auto* close = new QPushButton("Close");
+    close->setDefault(true);
+    buttons->addWidget(print);
+    buttons->addWidget(exportPdf);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    QObject::connect(print, &QPushButton::clicked, &dlg, [&] { Print(screen, &dlg); });
+    QObject::connect(exportPdf, &QPushButton::clicked, &dlg, [&] { ExportPdf(screen, &dlg); });
+    QObject::connect(close, &QPushButton::clicked, &dlg, &QDialog::reject);
+
+    if (const QScreen* display = QGuiApplication::primaryScreen()) {
+        const QRect room = display->availableGeometry();
+        dlg.resize(room.width() * 9 / 10, room.height() * 9 / 10);
+    }
+    return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
+}
+
+}  // namespace qv
