@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hardware/ad13x_registers.h"
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -181,13 +182,14 @@ void DaqCard::SetSampleRate(float samplesPerSecond) {
     const bool plainDivider = std::abs(rate - f) > std::abs(rate - g);
     achievedRate_ = plainDivider ? g : f;
     UpdateBits(kControl, kDividerVariant, plainDivider ? 0 : kDividerVariant);
-    divider_ = std::clamp(static_cast<int>(plainDivider ? d : e), kDividerMin, kDividerMax);
+    divider_ = std::clamp(TruncSaturated(plainDivider ? d : e), kDividerMin, kDividerMax);
     WriteRegister(kDividerHigh, static_cast<std::uint8_t>(divider_ >> 8));
     WriteRegister(kDividerLow, static_cast<std::uint8_t>(divider_ & 0xFF));
 }
 
 void DaqCard::SetTriggerLevel(float volts) {
-    const auto code = static_cast<int>(std::trunc(volts / kSpanOfGainCode7 * 4096.0)) & 0x0FFF;
+    // A level that is not a number (a damaged set-up) is 0 V, as the presence test takes it.
+    const int code = TruncSaturated(volts / kSpanOfGainCode7 * 4096.0) & 0x0FFF;
     WriteRegister(kTriggerLevel, static_cast<std::uint8_t>(code >> 4));
 }
 
@@ -232,7 +234,7 @@ std::uint16_t DaqCard::ReadOneWord() {
 
 std::int64_t DaqCard::BlockMs() const {
     return achievedRate_ > 0
-               ? static_cast<std::int64_t>(std::ceil(BlockSize() * 1000.0 / achievedRate_))
+               ? TruncSaturated<std::int64_t>(std::ceil(BlockSize() * 1000.0 / achievedRate_))
                : 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 PresenceThresholds MakePresenceThresholds(float inRangeVolts) {
@@ -11,9 +13,9 @@ PresenceThresholds MakePresenceThresholds(float inRangeVolts) {
     const float cardVolts = std::max(volts, 0.0f);
     PresenceThresholds t;
     // The sum threshold is worked out in single precision, as the card's.
-    t.sum = static_cast<std::uint16_t>(1 + static_cast<int>(std::trunc(819.2f * cardVolts)));
+    t.sum = static_cast<std::uint16_t>(1 + TruncSaturated(819.2f * cardVolts));
     t.one = static_cast<std::uint16_t>(t.sum / 2);
-    t.mean = static_cast<std::uint32_t>(32768 + static_cast<int>(std::trunc(3276.8 * volts)));
+    t.mean = static_cast<std::uint32_t>(32768 + TruncSaturated(3276.8 * volts));
     return t;
 }
 

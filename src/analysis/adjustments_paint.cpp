@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 namespace {
@@ -17,8 +19,8 @@ Point Shift(Point p, int top) {
 
 Point Along(Point c, double ux, double uy, double along, double across) {
     // `along` the unit direction (ux, uy), `across` to its left
-    return {static_cast<int>(std::lround(c.x + ux * along - uy * across)),
-            static_cast<int>(std::lround(c.y + uy * along + ux * across))};
+    return {RoundSaturated(c.x + ux * along - uy * across),
+            RoundSaturated(c.y + uy * along + ux * across)};
 }
 
 void Circle(Dc& dc, Point c, int r, Color fill) {

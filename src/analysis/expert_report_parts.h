@@ -24,6 +24,10 @@ inline Color ReportBodyColor(bool printing) {
 // and leaves the cursor below it, body font and colour selected.
 void DrawReportHeader(ReportWriter& w, const ReportSource& source, const ReportPaint& paint);
 
+// A record whose numbers no gauge ring reads is graded as nothing: the
+// report says so and writes no grade. True when it wrote that.
+bool RefuseDamagedNumbers(ReportWriter& w, const MeasurementRecord& r);
+
 void DrawSinglePositionReport(ReportWriter& w, const ReportSource& source, ReportOutcome& outcome,
                               std::int16_t& typeShown);
 void DrawTwoPositionReport(ReportWriter& w, const ReportSource& source, ReportOutcome& outcome,

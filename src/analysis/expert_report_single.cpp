@@ -1,8 +1,16 @@
 // The report on one measurement at one gauge position.
 
 #include "analysis/expert_report_parts.h"
+#include "record/physical_readings.h"
 
 namespace qv {
+
+bool RefuseDamagedNumbers(ReportWriter& w, const MeasurementRecord& r) {
+    if (HoldsPhysicalReadings(r)) return false;
+    w.Paragraph("The measurement holds numbers that no gauge ring can read (damaged data).");
+    w.Line("No conclusions can be made.");
+    return true;
+}
 
 void DrawSinglePositionReport(ReportWriter& w, const ReportSource& source, ReportOutcome& outcome,
                               std::int16_t& typeShown) {
@@ -13,6 +21,10 @@ void DrawSinglePositionReport(ReportWriter& w, const ReportSource& source, Repor
         "CAUTION:  This report has been compiled using the data from only one gauge position.");
     dc.SetTextColor(ReportBodyColor(w.Printing()));
 
+    if (RefuseDamagedNumbers(w, r)) {
+        outcome.Mode = -1;
+        return;
+    }
     if (r.StrokeCount != 20) {
         w.Paragraph(
             "Insufficient number of strokes measured. A run of at least 10 strokes is required.");

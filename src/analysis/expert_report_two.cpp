@@ -2,7 +2,7 @@
 // one bodymaker.
 
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
 
 #include "analysis/expert_report_parts.h"
 #include "analysis/positions_agree.h"
@@ -24,8 +24,10 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRecord& r1) {
     const float span0 = r0.ReturnWindowEnd - r0.ForwardWindowStart;
     const float span1 = r1.ReturnWindowEnd - r1.ForwardWindowStart;
-    const int spanDifference = static_cast<int>(span0 - span1);
-    if (std::abs(spanDifference) < 5 ||
+    if (RefuseDamagedNumbers(w, r0) || RefuseDamagedNumbers(w, r1)) return false;
+    // Spans whose whole-degree difference is under 5 (or not a number) are
+    // the same position; compared as floats, so no span converts to an int.
+    if (!(std::fabs(span0 - span1) >= 5.0f) ||
         SameNameIgnoringCase(FieldText(r0.GaugePositionName), FieldText(r1.GaugePositionName))) {
         w.Paragraph(
             "For the Expert System to work when called from the Split Screen Display, the two "

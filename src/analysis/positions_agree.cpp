@@ -1,9 +1,12 @@
 #include "analysis/positions_agree.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analysis/pair_math.h"
 #include "analysis/stroke_statistics.h"
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -36,19 +39,21 @@ bool PositionsAgree(const MeasurementRecord& R, const MeasurementRecord& D) {
     // without a division so that exactly 70 % (in whole degrees) still counts.
     if (10.0 * (D.ForwardWindowEnd - start) < 7.0 * lenD) return false;
 
-    const int i0 = static_cast<int>((start - D.ForwardWindowStart) * kStrokePoints / lenD);
-    const int j0 = static_cast<int>((start - R.DomingWindowStart) * kDomingPoints / lenR);
-    int count =
-        1 + static_cast<int>((D.ForwardWindowEnd - R.DomingWindowStart) * kDomingPoints / lenR) -
-        j0;
+    // Point indices of the overlap; windows so narrow that an index does not
+    // fit an int cannot be compared either.
+    const std::optional<int> i0 = TruncToInt((start - D.ForwardWindowStart) * kStrokePoints / lenD);
+    const std::optional<int> j0 = TruncToInt((start - R.DomingWindowStart) * kDomingPoints / lenR);
+    const std::optional<int> jEnd =
+        TruncToInt((D.ForwardWindowEnd - R.DomingWindowStart) * kDomingPoints / lenR);
+    if (!i0 || !j0 || !jEnd) return false;
     // Where the windows overlap badly the doming segment is cut to the
     // profile; a segment too short for a line means no agreement.
-    if (i0 < 0 || kStrokePoints - i0 < 2 || j0 < 0 || j0 > kDomingPoints - 2) return false;
-    count = std::min(count, kDomingPoints - j0);
+    if (*i0 < 0 || kStrokePoints - *i0 < 2 || *j0 < 0 || *j0 > kDomingPoints - 2) return false;
+    const int count = std::min(*jEnd, kDomingPoints - 1) + 1 - *j0;
     if (count < 2) return false;
 
-    const SegmentFit d = FitSegment(&D.BlockProfile[2][i0], kStrokePoints - i0);
-    const SegmentFit r = FitSegment(&R.LastDomingProfile[j0], count);
+    const SegmentFit d = FitSegment(&D.BlockProfile[2][*i0], kStrokePoints - *i0);
+    const SegmentFit r = FitSegment(&R.LastDomingProfile[*j0], count);
     const bool dMoves = 1.5 * d.magnitude >= d.residual && d.magnitude > 1.2;
     const bool dVibrates = 1.5 * d.magnitude < d.residual && d.residual > 2.7;
     const bool rMoves =

@@ -1,8 +1,8 @@
 #include "analysis/realignment.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "analysis/misalignment_text.h"
 
 namespace qv {
 
@@ -23,18 +23,8 @@ DomeMoves ComputeDomeMoves(Alignment adjust) {
     return {(-h - v) * 0.7071f, (h - v) * 0.7071f};
 }
 
-int TruncatedMicrons(double microns) {
-    // A value from a damaged file must not overflow the integer.
-    return static_cast<int>(std::clamp(microns, -2e9, 2e9));
-}
-
 std::string FormatMagnitude(float thou, int units) {
-    char text[32];
-    if (units == 1)
-        std::snprintf(text, sizeof text, "%.1f thou", std::fabs(thou));
-    else
-        std::snprintf(text, sizeof text, "%d \xC2\xB5m", TruncatedMicrons(std::fabs(thou) * 25));
-    return text;
+    return MisalignmentText(std::fabs(thou), units != 1);
 }
 
 }  // namespace qv

@@ -26,7 +26,5 @@ DomeMoves ComputeDomeMoves(Alignment domeAdjust);
 // A displayed value is a magnitude: "%.1f thou" of |thou| (imperial units),
 // otherwise "%d µm" of |thou| × 25 truncated.
 std::string FormatMagnitude(float thou, int units);
-// µm truncated toward zero, held within the range of an int.
-int TruncatedMicrons(double microns);
 
 }  // namespace qv

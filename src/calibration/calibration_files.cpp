@@ -1,5 +1,7 @@
 #include "calibration/calibration_files.h"
 
+#include <cmath>
+
 namespace qv {
 
 std::optional<DatumFile> DecodeDatum(std::span<const std::uint8_t> bytes) {
@@ -59,6 +61,10 @@ Bytes EncodeCompensation(const CompensationFile& c) {
 std::optional<float> DecodeGain(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 4) return std::nullopt;
     return ByteReader(bytes).f32();
+}
+
+bool IsUsableGain(float gain) {
+    return std::isfinite(gain) && gain >= 0.0f;
 }
 
 Bytes EncodeGain(float gain) {

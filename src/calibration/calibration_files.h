@@ -41,6 +41,9 @@ Bytes EncodeCompensation(const CompensationFile& compensation);
 
 // Gain in volts per thou; nothing for a file shorter than 4 bytes.
 std::optional<float> DecodeGain(std::span<const std::uint8_t> bytes);
+// A gain the program measures with: finite and not negative (a zero gain is
+// shown as "Gain = 0" and refuses a measurement). Anything else is a damaged file.
+bool IsUsableGain(float gain);
 Bytes EncodeGain(float gain);
 
 // Unix time of the last zero calibration; nothing for a file shorter than 4 bytes.

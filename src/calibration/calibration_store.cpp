@@ -32,12 +32,26 @@ std::optional<fs::path> GainFilePath(const fs::path& folder, std::string_view na
     return folder / (std::string(name) + kGainExtension);
 }
 
-std::optional<float> ReadGain(const std::optional<fs::path>& folder, std::string_view name) {
-    if (!folder) return std::nullopt;
+// A gain file read: the gain, or none (missing or too short to hold one);
+// `damaged` when it holds a gain no measurement can use.
+struct GainRead {
+    std::optional<float> gain;
+    bool damaged = false;
+};
+
+GainRead ReadGain(const std::optional<fs::path>& folder, std::string_view name) {
+    if (!folder) return {};
     const auto path = GainFilePath(*folder, name);
-    if (!path) return std::nullopt;
+    if (!path) return {};
     const auto bytes = ReadWholeFile(*path);
-    return bytes ? DecodeGain(*bytes) : std::nullopt;
+    const auto gain = bytes ? DecodeGain(*bytes) : std::nullopt;
+    if (gain && !IsUsableGain(*gain)) return {std::nullopt, true};
+    return {gain};
+}
+
+std::string DamagedGainText(std::string_view name) {
+    return "The gain calibration file \"" + std::string(name) + kGainExtension +
+           "\" holds no valid gain (not a number, infinite or negative).";
 }
 
 FileResult WriteGainInto(const std::optional<fs::path>& folder, std::string_view name, float gain) {
@@ -103,16 +117,22 @@ std::array<char, 50>& NameOf(SetupFile& s, GainKind kind) {
 FileResult LoadGainAtStartUp(const fs::path& folder, GainKind kind, SetupFile& setup,
                              GaugeCalibration& calibration) {
     float& gain = GainOf(calibration, kind);
-    if (const auto g = ReadGain(folder, TextOf(NameOf(setup, kind)))) {
-        gain = *g;
+    const std::string name = TextOf(NameOf(setup, kind));
+    const GainRead read = ReadGain(folder, name);
+    if (read.gain) {
+        gain = *read.gain;
         return FileResult::Ok();
     }
+    // A missing gain file, or a damaged one, gives way to the default.
     gain = DefaultGain(kind);
     SetText(NameOf(setup, kind), DefaultGainName(kind));
     const FileResult written = WriteGainInto(folder, DefaultGainName(kind), gain);
-    if (!written) return written;
-    if (const auto g = ReadGain(folder, DefaultGainName(kind))) gain = *g;
-    return FileResult::Ok();
+    if (written)
+        if (const auto g = ReadGain(folder, DefaultGainName(kind)).gain) gain = *g;
+    if (!read.damaged) return written;
+    std::string text = DamagedGainText(name) + " The default gain is used.";
+    if (!written) text += "\n" + written.error;
+    return FileResult::Failed(text);
 }
 
 }  // namespace
@@ -165,16 +185,19 @@ FileResult ReloadAfterSetUp(const Paths& paths, const CalibrationNames& names, S
     std::string missing;
     for (const GainKind kind : {GainKind::Ram, GainKind::Punch}) {
         const std::string name = TextOf(NameOf(setup, kind));
-        auto gain = ReadGain(folder, name);
-        if (!gain) gain = ReadGain(paths.CalibrationFolder(), name);
-        if (gain) {
-            GainOf(calibration, kind) = *gain;
+        GainRead read = ReadGain(folder, name);
+        if (!read.gain && !read.damaged) read = ReadGain(paths.CalibrationFolder(), name);
+        if (read.gain) {
+            GainOf(calibration, kind) = *read.gain;
             continue;
         }
         if (!missing.empty()) missing += '\n';
-        missing += "The gain calibration file \"" + name + kGainExtension + "\" is in neither \"" +
-                   (folder ? folder->string() : ring) + "\" nor \"" +
-                   paths.CalibrationFolder().string() + "\".";
+        if (read.damaged)
+            missing += DamagedGainText(name);
+        else
+            missing += "The gain calibration file \"" + name + kGainExtension +
+                       "\" is in neither \"" + (folder ? folder->string() : ring) + "\" nor \"" +
+                       paths.CalibrationFolder().string() + "\".";
     }
     return missing.empty() ? FileResult::Ok() : FileResult::Failed(missing);
 }

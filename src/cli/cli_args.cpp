@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace qv::cli {
 
@@ -38,12 +39,27 @@ std::optional<std::string> CliArgs::Option(const std::string& name) const {
     return it->second;
 }
 
+std::optional<long> ParseWholeNumber(std::string_view text, long min, long max) {
+    long v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || v < min || v > max)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 std::optional<long> CliArgs::IntOption(const std::string& name, long min, long max) const {
     const auto text = Option(name);
     if (!text) return std::nullopt;
-    long v = 0;
-    const auto r = std::from_chars(text->data(), text->data() + text->size(), v);
-    if (r.ec != std::errc() || r.ptr != text->data() + text->size() || v < min || v > max)
+    const auto v = ParseWholeNumber(*text, min, max);
+    if (!v)
         throw UsageError("--" + name + " must be a whole number from " + std::to_string(min) +
                          " to " + std::to_string(max));
     return v;

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv::cli {
@@ -15,6 +16,12 @@ namespace qv::cli {
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The whole text as a whole number within [min, max]: no sign but a leading
+// "-", no blanks or trailing characters, no value that wraps; nothing otherwise.
+std::optional<long> ParseWholeNumber(std::string_view text, long min, long max);
+// The whole text as a finite decimal number; nothing otherwise.
+std::optional<double> ParseNumber(std::string_view text);
 
 class CliArgs {
   public:

@@ -9,9 +9,8 @@
 #include "analysis/stroke_statistics.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/data_file_input.h"
 #include "cli/json_writer.h"
-#include "platform/files.h"
-#include "record/data_file.h"
 
 namespace qv::cli {
 
@@ -37,20 +36,16 @@ int RunFigures(const Args& args) {
     const CliArgs parsed(args, {"strokes"}, {});
     const std::string& path = parsed.Required(0, "FILE.dat");
     if (parsed.Positional().size() > 1) throw UsageError("figures takes one file");
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes) throw std::runtime_error("cannot read \"" + path + "\"");
-    const auto record = DecodeDataFile(*bytes, MeasurementRecord{}, 0);
-    if (!record)
-        throw std::runtime_error("\"" + path + "\" is not a data file that can be read whole");
+    const MeasurementRecord record = LoadDataFile(path, 0);
     // The main window draws no figures for an empty record.
-    if (record->IsEmpty()) throw std::runtime_error("\"" + path + "\" holds an empty record");
+    if (record.IsEmpty()) throw std::runtime_error("\"" + path + "\" holds an empty record");
 
-    const bool useFirst = UseFirstStrokes(parsed, *record);
+    const bool useFirst = UseFirstStrokes(parsed, record);
     // A window that has drawn no record with doming yet holds the initial scale.
-    const std::optional<float> scale = DomeScale(*record);
+    const std::optional<float> scale = DomeScale(record);
     const qv::RunFigures f =
-        ComputeRunFigures(*record, useFirst, scale.value_or(kDomeScaleBeforeDrawing));
-    const StrokeWindowCounts counts = WindowCounts(*record);
+        ComputeRunFigures(record, useFirst, scale.value_or(kDomeScaleBeforeDrawing));
+    const StrokeWindowCounts counts = WindowCounts(record);
 
     std::ostringstream out;
     JsonWriter json(out);
@@ -78,7 +73,7 @@ int RunFigures(const Args& args) {
     json.Field("ResidualRange", f.ResidualRange);
     json.Field("ToolpackSquared", f.ToolpackSquared);
     json.Field("DomeSquared", f.DomeSquared);
-    json.Field("DomeAvailable", DomeAvailable(*record));
+    json.Field("DomeAvailable", DomeAvailable(record));
     json.Key("DomeScale");
     if (scale)
         json.Value(*scale);

@@ -42,13 +42,10 @@ int RunMeasure(const Args& args) {
     request.positionIndex = PositionOption(parsed);
     request.strokes = static_cast<int>(parsed.IntOption("strokes", 1, 100000).value_or(0));
     if (const auto seconds = parsed.Option("seconds")) {
-        try {
-            request.seconds = std::stod(*seconds);
-        } catch (const std::exception&) {
-            throw UsageError("--seconds takes a number");
-        }
-        if (!(request.seconds > 0 && request.seconds <= 86400))
-            throw UsageError("--seconds takes more than 0, up to 86400");
+        const auto s = ParseNumber(*seconds);
+        if (!s || !(*s > 0 && *s <= 86400))
+            throw UsageError("--seconds takes a number more than 0, up to 86400");
+        request.seconds = *s;
     }
     if ((request.strokes > 0) == (request.seconds > 0))
         throw UsageError("give one of --strokes N and --seconds S");

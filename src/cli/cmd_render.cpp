@@ -31,12 +31,12 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 DrawArea AreaOf(const CliArgs& args) {
     const auto size = args.Option("size");
     if (!size) return DrawAreaOf(ScreenGeometry{});
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(size->c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
-        w < 200 || h < 150 || w > 10000 || h > 10000)
-        throw UsageError("--size takes WxH, from 200x150 to 10000x10000");
-    return DrawAreaOfSize(w, h);
+    const std::string_view text = *size;
+    const std::size_t x = text.find_first_of("xX");
+    const auto w = x == text.npos ? std::nullopt : ParseWholeNumber(text.substr(0, x), 200, 10000);
+    const auto h = x == text.npos ? std::nullopt : ParseWholeNumber(text.substr(x + 1), 150, 10000);
+    if (!w || !h) throw UsageError("--size takes WxH, from 200x150 to 10000x10000");
+    return DrawAreaOfSize(static_cast<int>(*w), static_cast<int>(*h));
 }
 
 void Open(CQuorvDoc& doc, ScriptedUi& ui, int side, const std::string& path) {

@@ -13,7 +13,7 @@ MeasurementRecord LoadDataFile(const std::string& path, int siteProfile) {
     if (!bytes) throw std::runtime_error("cannot read \"" + path + "\"");
     const auto record = DecodeDataFile(*bytes, MeasurementRecord{}, siteProfile);
     if (!record)
-        throw std::runtime_error("\"" + path + "\" is not a data file that can be read whole (" +
+        throw std::runtime_error("\"" + path + "\": Unexpected file format. (" +
                                  std::to_string(bytes->size()) + " bytes)");
     return *record;
 }

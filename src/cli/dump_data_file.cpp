@@ -37,8 +37,8 @@ void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& option
                   JsonWriter& json) {
     const auto read = DecodeDataFile(bytes, MeasurementRecord{}, options.siteProfile);
     if (!read)
-        throw std::runtime_error("not a data file that can be read whole (" +
-                                 std::to_string(bytes.size()) + " bytes)");
+        throw std::runtime_error("Unexpected file format. (" + std::to_string(bytes.size()) +
+                                 " bytes)");
     const MeasurementRecord& r = *read;
     json.BeginObject()
         .Field("Comments", TextOf(r.Comments))

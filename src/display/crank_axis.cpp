@@ -35,7 +35,7 @@ std::vector<CrankAxisItem> PlanCrankAxis(float start, float end, int left, int w
     const int step = CrankMajorStep(end - start, split);
     std::size_t m = 0;
     while (m < markerAngles.size() && markerAngles[m] <= start) ++m;
-    for (int a = static_cast<int>(start + 1.0f); static_cast<float>(a) < end; ++a) {
+    for (int a = TruncSaturated(start + 1.0f); static_cast<float>(a) < end; ++a) {
         while (m < markerAngles.size() && markerAngles[m] < a) ++m;
         CrankAxisItem item{a, CrankX(static_cast<float>(a), start, end, left, width),
                            CrankTickAt(a, step)};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 void DrawDisk(Dc& dc, const GraphPalette& palette, int cx, int cy, int radius, bool highlighted,
@@ -81,14 +83,14 @@ void DrawProfileUp(Dc& dc, StrokeCycle& colors, const Alignment* strokes, const 
 
 void DrawDirectionArrow(Dc& dc, Color color, int x, int y, float h, float v) {
     const float m2 = h * h + v * v;
-    if (m2 < 0.0025f) return;
+    if (!std::isfinite(m2) || m2 < 0.0025f) return;
     const float m = std::sqrt(m2);
     const float ux = h / m, uy = v / m;
     constexpr float kHalf = 7.0f;
     const float cx = static_cast<float>(x), cy = static_cast<float>(y + 5);
     const auto at = [&](float along, float across) {
-        return Point{static_cast<int>(std::lround(cx + along * ux - across * uy)),
-                     static_cast<int>(std::lround(cy + along * uy + across * ux))};
+        return Point{RoundSaturated(cx + along * ux - across * uy),
+                     RoundSaturated(cy + along * uy + across * ux)};
     };
     const Point tip = at(kHalf, 0.0f);
     const float back = kHalf - 0.8f * kHalf, side = 0.4f * kHalf;

@@ -2,7 +2,8 @@
 // Pixel positions computed from a record's values.
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -10,8 +11,7 @@ namespace qv {
 // damaged file (far out of range, or not a number) lands far off the view
 // instead of overflowing.
 inline int ToPixel(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::clamp(v, -1.0e6, 1.0e6));
+    return TruncSaturated(std::clamp(v, -1.0e6, 1.0e6));
 }
 
 }  // namespace qv

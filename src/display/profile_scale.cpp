@@ -50,9 +50,11 @@ int ValueLabelStep(float range, bool metric) {
 std::vector<int> ValueAxisValues(const ProfileGraph& g, int step) {
     std::vector<int> values;
     const double low = g.centre - g.range / 2.0, high = g.centre + g.range / 2.0;
-    if (!(high - low < 1.0e5)) return values;  // no graph of a damaged file's values
+    // No graph of a damaged file's values (a range too wide, or so far out
+    // that a step no longer changes the value).
+    if (!(high - low < 1.0e5) || !(std::abs(low) < 1.0e6)) return values;
     for (double v = std::ceil(low / step) * step; v <= high; v += step)
-        values.push_back(static_cast<int>(v));
+        values.push_back(TruncSaturated(v));
     return values;
 }
 

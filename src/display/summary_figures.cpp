@@ -1,8 +1,6 @@
 #include "display/summary_figures.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "analysis/stroke_statistics.h"
 
@@ -14,8 +12,9 @@ float Length(const Alignment& p) {
     return std::sqrt(p[0] * p[0] + p[1] * p[1]);
 }
 
+// A value that is not a number is never within its limit.
 SummaryFigure Figure(const Alignment& direction, float value, float limit) {
-    return SummaryFigure{true, value > limit, false, value, direction};
+    return SummaryFigure{true, !(value <= limit), false, value, direction};
 }
 
 }  // namespace
@@ -55,15 +54,6 @@ SummaryFigures ComputeSummaryFigures(const MeasurementRecord& r, int viewOption,
             if (f.box[b].shown) f.box[b] = SummaryFigure{true, false, true};
     f.worstStrokeDome = WorstStrokeDome(r, domeScale);
     return f;
-}
-
-std::string MisalignmentText(float thou, bool metric) {
-    char text[32];
-    if (metric)
-        std::snprintf(text, sizeof text, "%d µm", static_cast<int>(thou * 25.0f));
-    else
-        std::snprintf(text, sizeof text, "%.1f thou", static_cast<double>(thou));
-    return text;
 }
 
 }  // namespace qv

@@ -39,7 +39,4 @@ struct SummaryFigures {
 SummaryFigures ComputeSummaryFigures(const MeasurementRecord& record, int viewOption,
                                      float domeScale, const SummaryLimits& limits);
 
-// "%.1f thou", or "%d µm" of trunc(thou × 25).
-std::string MisalignmentText(float thou, bool metric);
-
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/stroke_statistics.h"
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -149,6 +150,11 @@ void ComputeDomeStation(MeasurementRecord& rec, const SetupFile& setup, bool rec
     const int counts[2] = {windows.nFirst, windows.nLast};
     const DomingBlock* blocks[2] = {&rec.FirstDoming, &rec.LastDoming};
     const double k = DomeCompensation(to - from, setup.CompensationFactor);
+    // A compensation factor that is not a number (a damaged set-up) gives no result.
+    if (!std::isfinite(k)) {
+        rec.DomeStationMisalignment[0] = rec.DomeStationMisalignment[2] = kDomeNotAvailable;
+        return;
+    }
     for (int b = 0; b < 2; ++b) {
         double before[2] = {0, 0}, in[2] = {0, 0}, spread = 0;
         for (int s = 0; s < kStrokesPerBlock; ++s) {
@@ -170,7 +176,9 @@ void ComputeDomeStation(MeasurementRecord& rec, const SetupFile& setup, bool rec
                 (static_cast<double>(rec.BeforeDomerMean[2 * b + e]) - rec.InDomerMean[2 * b + e]) *
                 k);
         }
-        const std::int16_t figure = n ? static_cast<std::int16_t>(spread / n * k * 0.5 + 0.5) : 0;
+        const std::int16_t figure = n ? TruncToInt<std::int16_t>(spread / n * k * 0.5 + 0.5)
+                                            .value_or(kDomeFigureNotAvailable)
+                                      : 0;
         (b == 0 ? rec.DomeStationFigure1 : rec.DomeStationFigure2) = figure;
     }
     if (rec.StrokeCount < 12) rec.DomeStationMisalignment[2] = kDomeNotAvailable;

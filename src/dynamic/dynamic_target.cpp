@@ -2,14 +2,14 @@
 
 #include "display/draw_helpers.h"
 #include "display/graph_text.h"
+#include "display/pixel.h"
 
 namespace qv {
 
 namespace {
 
 int Pixels(const RoundPlot& plot, float thou) {
-    return static_cast<int>(static_cast<float>(plot.radius) * thou /
-                            static_cast<float>(plot.scale));
+    return ToPixel(static_cast<float>(plot.radius) * thou / static_cast<float>(plot.scale));
 }
 
 void Circle(Dc& dc, const RoundPlot& plot, int r) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dynamic/window_fractions.h"
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -57,8 +58,8 @@ bool FindDoming(const SignalView& v, const Zone& z, const LevelBands& b, Capture
     const float forwardEnd = s.Fractions[kForwardEnd];
     const float returnStart = s.Fractions[kReturnStart];
     const int end =
-        z.Exit() - 4 * static_cast<int>((1.0f - returnStart) * static_cast<float>(z.length) *
-                                        startFraction / (forwardEnd * 4.0f));
+        z.Exit() - 4 * TruncSaturated((1.0f - returnStart) * static_cast<float>(z.length) *
+                                      startFraction / (forwardEnd * 4.0f));
     at[kDomingStart] = start;
     at[kDomingEnd] = end;
     s.Fractions[kDomingStart] = startFraction;

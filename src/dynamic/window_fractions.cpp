@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 namespace {
@@ -41,7 +43,9 @@ void ApplyDomingOverride(const SetupFile& setup, bool found, WindowFractions& f)
 }
 
 int WindowOffset(float fraction, int zoneLength) {
-    return 4 * static_cast<int>(fraction * static_cast<float>(zoneLength) / 4.0f);
+    // Fractions come from whole-degree angles over a zone of at least one
+    // degree, so the offset stays far inside an int.
+    return 4 * TruncSaturated(fraction * static_cast<float>(zoneLength) / 4.0f);
 }
 
 }  // namespace qv

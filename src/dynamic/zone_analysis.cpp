@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 namespace {
@@ -52,7 +54,7 @@ class Burst {
 
 std::optional<int> ZoneWidthOf(int zoneLength, int period) {
     if (period <= 0) return std::nullopt;
-    const int z = 2 * static_cast<int>(180.0 * zoneLength / period + 0.5);
+    const int z = 2 * TruncSaturated(180.0 * zoneLength / period + 0.5);
     if (z <= 58 || z >= 299 || z == 60) return std::nullopt;
     return z;
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "hardware/sensor_model.h"
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -78,7 +79,8 @@ GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
         case MachineState::Running: {
             const double angle = CrankAngle(tNs);
             const double stroke = std::floor(angle / 360.0);
-            c = ContentAt(angle - stroke * 360.0, static_cast<std::int64_t>(stroke), minutes, true);
+            c = ContentAt(angle - stroke * 360.0, TruncSaturated<std::int64_t>(stroke), minutes,
+                          true);
             break;
         }
     }

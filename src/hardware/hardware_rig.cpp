@@ -1,7 +1,9 @@
 #include "hardware/hardware_rig.h"
 
 #include <cmath>
+
 #include <limits>
+#include "platform/float_to_int.h"
 
 namespace qv {
 
@@ -20,9 +22,8 @@ HardwareRig::HardwareRig(const HardwareConfig& config, Clock& clock) {
     const std::int64_t originNs = clock.Microseconds() * 1000;
     machine_ = std::make_unique<BodymakerSimulator>(config, originNs);
     const std::int64_t stallAtNs =
-        config.stallAfterS > 0
-            ? originNs + static_cast<std::int64_t>(std::llround(config.stallAfterS * 1e9))
-            : std::numeric_limits<std::int64_t>::max();
+        config.stallAfterS > 0 ? originNs + RoundSaturated<std::int64_t>(config.stallAfterS * 1e9)
+                               : std::numeric_limits<std::int64_t>::max();
     if (config.pcCardSocket)
         pcCard_.InsertCard(*config.pcCardSocket, CardInfoOf(config),
                            std::make_unique<Ad13xCard>(*machine_, clock, stallAtNs));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record/physical_readings.h"
+
 namespace qv {
 
 namespace {
@@ -165,7 +167,7 @@ std::optional<MeasurementRecord> DecodeDataFile(std::span<const std::uint8_t> by
 
     r.DomeMeasurementDisabled = r.FormatVersion < 147 ? 0 : in.i16();
 
-    if (!in.ok()) return std::nullopt;
+    if (!in.ok() || !HoldsPhysicalReadings(r)) return std::nullopt;
     return r;
 }
 

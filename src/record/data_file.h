@@ -31,8 +31,9 @@ Bytes EncodeDataFile(const MeasurementRecord& record);
 // bytes after LocationLength) keep the values of `previous`. `siteProfile`
 // chooses the wear-bar default of the oldest layout. Nothing is returned when
 // the file cannot be read whole: shorter than its layout, MarkerCount outside
-// 0–16, LocationLength outside 0–50, an old combined code outside 0–3, or a
-// GaugePositionIndex above 2.
+// 0–16, LocationLength outside 0–50, an old combined code outside 0–3, a
+// GaugePositionIndex above 2, or numbers no gauge ring reads (see
+// HoldsPhysicalReadings).
 std::optional<MeasurementRecord> DecodeDataFile(std::span<const std::uint8_t> bytes,
                                                 const MeasurementRecord& previous, int siteProfile);
 

@@ -15,6 +15,8 @@ inline constexpr int kDomingPoints = 32;
 inline constexpr int kRecordMarkers = 16;
 inline constexpr std::uint8_t kEmptyRecord = 2;  // GaugePositionIndex of an empty record
 inline constexpr float kDomeNotAvailable = 100.0f;
+// DomeStationFigure1 and 2 when there is no figure.
+inline constexpr std::int16_t kDomeFigureNotAvailable = 100;
 
 using StrokeBlock = std::array<std::array<Alignment, kStrokePoints>, kStrokesPerBlock>;
 using DomingBlock = std::array<std::array<Alignment, kDomingPoints>, kStrokesPerBlock>;

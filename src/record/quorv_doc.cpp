@@ -108,7 +108,7 @@ bool CQuorvDoc::OnOpenDocument(const std::string& path) {
     DeleteContents();
     DataArchive archive{false, std::move(*bytes)};
     if (!Serialize(archive)) {
-        TellFailure(ui_, {"Unexpected file format."});
+        TellFailure(ui_, {NameOf(path) + "\nUnexpected file format."});
         return false;
     }
     modified_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "acquisition/card_search.h"
@@ -196,8 +198,14 @@ TEST(DaqCardTest, TriggerLevelCodeFromVolts) {
     const struct {
         float volts;
         int reg7;
-    } rows[] = {
-        {9.5f, 243}, {9.0f, 230}, {5.0f, 128}, {0.0f, 0}, {10.0f, 0}};  // 10 V wraps out of 12 bits
+    } rows[] = {{9.5f, 243},
+                {9.0f, 230},
+                {5.0f, 128},
+                {0.0f, 0},
+                {10.0f, 0},  // 10 V wraps out of 12 bits
+                // a damaged set-up: not a number is 0 V, as the presence test takes it
+                {std::numeric_limits<float>::quiet_NaN(), 0},
+                {1e30f, 255}};
     for (const auto& r : rows) {
         CardFixture f;
         f.Create(1, true, r.volts);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "analysis/report_fixture.h"
 
 namespace qv::test {
@@ -56,6 +58,20 @@ TEST(ExpertReportSingle, SoundRunIsGoodThroughout) {
     EXPECT_EQ(d.YOf("Comments:"), 128);
     EXPECT_EQ(d.YOf(kCaution), 185);
     EXPECT_EQ(d.YOf("Toolpack alignment at REDRAW is GOOD."), 227);
+}
+
+TEST(ExpertReportSingle, ARecordOfNumbersNoGaugeReadsIsNotGraded) {
+    MeasurementRecord r = SoundRun();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (auto& profile : r.BlockProfile) profile.fill({nan, nan});
+    r.BlockMean.fill({nan, nan});
+    r.DomeStationMisalignment = {nan, nan, nan, nan};
+    const DrawnReport d = Report(r);
+    EXPECT_EQ(d.Body(),
+              (Lines{kCaution,
+                     "The measurement holds numbers that no gauge ring can read (damaged data).",
+                     "No conclusions can be made."}));
+    EXPECT_EQ(d.outcome.Mode, -1);
 }
 
 TEST(ExpertReportSingle, DriftGradesAreStrict) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,12 +67,23 @@ TEST(ExpertReportTwo, ValidityChecks) {
     const Lines settings = {
         "The data files from the two gauge positions were captured with different",
         "'Bodymaker Type' or 'Wearbar Positions' settings in the Set-Up file."};
+    const Lines damaged = {
+        "The measurement holds numbers that no gauge ring can read (damaged data).",
+        "No conclusions can be made."};
     struct Row {
         const char* name;
         std::function<void(Pair&)> change;
         Lines message;  // empty: the report goes on
     };
     const Row rows[] = {
+        {"a window not a number",
+         [](Pair& p) { p.r1.ForwardWindowStart = std::numeric_limits<float>::quiet_NaN(); },
+         damaged},
+        {"a mean beyond any reading",
+         [](Pair& p) {
+             p.r0.BlockMean[2] = {-3e9f, 0};
+         },
+         damaged},
         {"same name in another case", [](Pair& p) { SetText(p.r1.GaugePositionName, "redraw"); },
          positions},
         {"spans 4.9° apart", [](Pair& p) { p.r1.ForwardWindowStart = 114.9f; }, positions},
@@ -469,6 +482,8 @@ TEST(ExpertReportTwo, PositionsAgreeStaysWithinTheProfiles) {
         {"doming from less than 70 % of it", 162.5f, 202.5f, 150, 190, false},
         {"empty forward window", 160, 200, 150, 150, false},
         {"reversed doming window", 200, 160, 150, 190, false},
+        // point indices beyond an int: no comparison rather than an overflow
+        {"doming window too narrow to index", 0, 1e-38f, 0, 40, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "analysis/adjustments_paint.h"
 #include "analysis/adjustments_screen.h"
@@ -42,7 +43,9 @@ TEST(Realignment, MagnitudesInThouAndTruncatedMicrons) {
     EXPECT_EQ(FormatMagnitude(-1.5f, 1), "1.5 thou");
     EXPECT_EQ(FormatMagnitude(1.5f, 0), "37 \xC2\xB5m");
     EXPECT_EQ(FormatMagnitude(-0.03f, 0), "0 \xC2\xB5m");
-    EXPECT_EQ(FormatMagnitude(1e30f, 0), "2000000000 \xC2\xB5m");
+    EXPECT_EQ(FormatMagnitude(1e30f, 0), "2147483647 \xC2\xB5m");
+    EXPECT_EQ(FormatMagnitude(-std::numeric_limits<float>::infinity(), 0), "--- \xC2\xB5m");
+    EXPECT_EQ(FormatMagnitude(std::numeric_limits<float>::quiet_NaN(), 1), "--- thou");
 }
 
 AdjustmentInput Input(Alignment toolpack, int position, int method = 1) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "calibration/calibration_files.h"
 #include "support/temp_root.h"
 
@@ -75,6 +77,36 @@ TEST_F(CalibrationStoreTest, MissingGainFileIsReplacedByTheDefault) {
     EXPECT_EQ(c.punchGain, 0.2f);
     EXPECT_EQ(ReadWholeFile(paths.CalibrationFolder() / "Ring A" / "Default Ram.cal"),
               EncodeGain(0.113f));
+}
+
+TEST_F(CalibrationStoreTest, AGainNoMeasurementCanUseIsADamagedFileReportedAndReplaced) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -0.159f}) {
+        SCOPED_TRACE(bad);
+        Put("Ram 1.cal", EncodeGain(0.1f));
+        Put("Punch 1.cal", EncodeGain(bad));
+        SetupFile s = Naming("", "Ram 1", "Punch 1");
+        GaugeCalibration c;
+        const FileResult r = LoadAtStartUp(paths, 0, s, c);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.error.find("\"Punch 1.cal\" holds no valid gain"), std::string::npos)
+            << r.error;
+        EXPECT_EQ(c.punchGain, 0.159f);
+        EXPECT_EQ(TextOf(s.PunchCalibrationName), "Default Punch");
+        EXPECT_EQ(c.ramGain, 0.1f);
+
+        c.punchGain = 0.2f;
+        const FileResult reload = ReloadAfterSetUp(paths, {"", "Ram 1", "Punch 1"}, s, c);
+        EXPECT_NE(reload.error.find("\"Punch 1.cal\" holds no valid gain"), std::string::npos)
+            << reload.error;
+        EXPECT_EQ(c.punchGain, 0.2f);
+    }
+    // A zero gain is a gain: the calibration screen shows "Gain = 0".
+    Put("Punch 1.cal", EncodeGain(0.0f));
+    SetupFile s = Naming("", "Ram 1", "Punch 1");
+    GaugeCalibration c;
+    EXPECT_TRUE(LoadAtStartUp(paths, 0, s, c));
+    EXPECT_EQ(c.punchGain, 0.0f);
 }
 
 TEST_F(CalibrationStoreTest, UnwritableDefaultGainEndsTheRetryWithTheDefaultInMemory) {

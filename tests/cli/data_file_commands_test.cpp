@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
 #include <cstdio>
 #include <sstream>
@@ -61,15 +63,23 @@ TEST(DataFileCommandsTest, UnreadableFileFailsAndPrintsNothing) {
     test::TempRoot root;
     Bytes bytes = EncodeDataFile(SampleRecord());
     bytes[6594] = 17;  // MarkerCount
-    const auto path = root.Write("bad.dat", bytes);
-    for (const std::string& args :
-         {"dump " + Quoted(path), "export " + Quoted(path),
-          "resave " + Quoted(path) + " " + Quoted(root.Dir() / "out.dat")}) {
-        const CliRun run = RunCli(args);
-        EXPECT_NE(run.exitCode, 0) << args;
-        EXPECT_EQ(run.out, "") << args;
+    // The right length, but numbers no gauge ring reads.
+    MeasurementRecord garbage = SampleRecord();
+    garbage.FirstBlockA[1][2][0] = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& path :
+         {root.Write("bad.dat", bytes), root.Write("garbage.dat", EncodeDataFile(garbage))}) {
+        for (const std::string& args :
+             {"dump " + Quoted(path), "export " + Quoted(path), "figures " + Quoted(path),
+              "report " + Quoted(path),
+              "render " + Quoted(path) + " --out " + Quoted(root.Dir() / "out.png"),
+              "resave " + Quoted(path) + " " + Quoted(root.Dir() / "out.dat")}) {
+            const CliRun run = RunCli(args);
+            EXPECT_EQ(run.exitCode, 1) << args;
+            EXPECT_EQ(run.out, "") << args;
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(root.Dir() / "out.dat"));
+    EXPECT_FALSE(std::filesystem::exists(root.Dir() / "out.png"));
 }
 
 TEST(DataFileCommandsTest, EmptyRecordHasNoFiguresOrPoints) {

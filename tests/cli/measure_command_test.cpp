@@ -51,6 +51,10 @@ TEST(MeasureCommandTest, RefusesBadInput) {
         " --root " + Quoted(root.Dir()) + " --out " + Quoted(root.Dir() / "x.dat");
     EXPECT_EQ(RunCli("measure" + at).exitCode, 2) << "neither --strokes nor --seconds";
     EXPECT_EQ(RunCli("measure --strokes 3 --seconds 2" + at).exitCode, 2);
+    for (const char* bad :
+         {"--seconds 5abc", "--seconds nan", "--seconds inf", "--seconds 0", "--seconds 1e400",
+          "--seconds ' 5'", "--strokes 4294967299", "--strokes 3x", "--strokes 3 --position 1.0"})
+        EXPECT_EQ(RunCli(std::string("measure ") + bad + at).exitCode, 2) << bad;
     EXPECT_EQ(RunCli("measure --strokes 3 --position 3" + at).exitCode, 2);
     EXPECT_EQ(RunCli("measure --strokes 3 --hardware serial" + at).exitCode, 2);
     root.Write("Hardware/hardware.ini",

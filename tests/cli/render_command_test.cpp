@@ -71,7 +71,10 @@ TEST_F(RenderCommandTest, APdfIsThePrintedPage) {
 
 TEST_F(RenderCommandTest, RefusesBadInput) {
     const auto out = Quoted(root.Dir() / "x.png");
-    EXPECT_EQ(RunRender(Common() + " --size 12x7 --out " + out), 2);
+    // A size is two whole numbers in range: nothing wraps into range, no trailing text.
+    for (const char* size : {"12x7", "4294967496x300", "800x4294967896", "-800x600", "800x600x",
+                             "800 x600", "800x", "x600", "800.5x600", "800y600", "+800x600"})
+        EXPECT_EQ(RunRender(Common() + " --size '" + size + "' --out " + out), 2) << size;
     EXPECT_EQ(RunRender(Common() + " --out " + Quoted(root.Dir() / "x.bmp")), 2);
     EXPECT_EQ(RunRender(Common() + " --view 3 --out " + out), 2);
     EXPECT_EQ(RunRender(Common()), 2);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "analysis/misalignment_text.h"
+
 #include "support/record_builder.h"
 
 namespace qv {
@@ -117,6 +121,21 @@ TEST(SummaryFiguresTest, ValuesReadInThouOrTruncatedMicrons) {
     EXPECT_EQ(MisalignmentText(1.5f, false), "1.5 thou");
     EXPECT_EQ(MisalignmentText(1.5f, true), "37 µm");
     EXPECT_EQ(MisalignmentText(0.0f, true), "0 µm");
+}
+
+TEST(SummaryFiguresTest, AFigureThatIsNoNumberIsNeverWithinItsLimitAndShowsNoDigits) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    MeasurementRecord r = RunOf(20);
+    r.BlockMean[0] = Alignment{kNaN, kNaN};
+    r.BlockMean[2] = Alignment{kInf, 0};
+    EXPECT_TRUE(ComputeSummaryFigures(r, 0, 2.0f, kLimits).box[kToolpackBox].over);
+    EXPECT_TRUE(ComputeSummaryFigures(r, 1, 2.0f, kLimits).box[kToolpackBox].over);
+    for (const bool metric : {false, true})
+        for (const float v : {kNaN, kInf, -kInf})
+            EXPECT_EQ(MisalignmentText(v, metric), metric ? "--- µm" : "--- thou") << v;
+    EXPECT_EQ(MisalignmentText(1e30f, true), "2147483647 µm");
+    EXPECT_EQ(MisalignmentText(-1e30f, true), "-2147483648 µm");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "dynamic/dome_station.h"
@@ -112,6 +114,22 @@ TEST(ComputeDomeStation, NotAvailable) {
     ComputeDomeStation(narrow, setup, false);
     EXPECT_EQ(narrow.DomeStationMisalignment[0], kDomeNotAvailable);
     EXPECT_EQ(narrow.InDomerEnd, 191) << "window angles stay written";
+
+    // A damaged set-up's compensation factor gives no result, not a figure of NaN.
+    for (const float factor :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SetupFile damaged = setup;
+        damaged.CompensationFactor = factor;
+        MeasurementRecord r = DomingRecord(20, {1, 1}, {1, 1});
+        ComputeDomeStation(r, damaged, true);
+        EXPECT_EQ(r.DomeStationMisalignment[0], kDomeNotAvailable) << factor;
+        EXPECT_EQ(r.DomeStationMisalignment[2], kDomeNotAvailable) << factor;
+    }
+    // A spread too large for the 16-bit figure is no figure.
+    MeasurementRecord wild = DomingRecord(20, {0, 0}, {0, 0});
+    for (auto& stroke : wild.FirstDoming) stroke[16][0] = 1e9f;
+    ComputeDomeStation(wild, setup, false);
+    EXPECT_EQ(wild.DomeStationFigure1, kDomeFigureNotAvailable);
 }
 
 TEST(ComputeDomeStation, RecalculationTakesZoneFromTheWindows) {

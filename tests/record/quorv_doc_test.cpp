@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/files.h"
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
@@ -132,12 +134,17 @@ TEST_F(QuorvDocTest, UnreadableFileLeavesTheSideExactlyAsItWas) {
     const MeasurementRecord before = doc.records[0];
     Bytes bytes = EncodeDataFile(RecordBuilder().Marker(1, "M").Build());
     bytes[6594] = 17;  // MarkerCount
+    // The right length, but numbers no gauge ring reads.
+    MeasurementRecord garbage = RecordBuilder().Build();
+    garbage.FirstBlockA[0][0] = {std::numeric_limits<float>::quiet_NaN(), 1e9f};
     const struct {
         std::string path;
         std::string message;
     } cases[] = {
-        {root.Write("bad.dat", bytes).string(), "Unexpected file format."},
-        {root.Write("short.dat", Bytes(6000, 0)).string(), "Unexpected file format."},
+        {root.Write("bad.dat", bytes).string(), "bad.dat\nUnexpected file format."},
+        {root.Write("short.dat", Bytes(6000, 0)).string(), "short.dat\nUnexpected file format."},
+        {root.Write("garbage.dat", EncodeDataFile(garbage)).string(),
+         "garbage.dat\nUnexpected file format."},
         {(root.Dir() / "missing.dat").string(),
          (root.Dir() / "missing.dat").string() + "\nCannot find this file.\nPlease verify that the "
                                                  "correct path and file name are given."},

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/float_to_int.h"
+
 namespace qv {
 
 namespace {
@@ -66,7 +68,7 @@ QFont ToQFont(const Font& font) {
         face == "Times New Roman" || face == "System" || face.isEmpty())
         face = "Liberation Sans";
     QFont f(face);
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(font.height) * em))));
+    f.setPixelSize(std::max(1, RoundSaturated(std::abs(font.height) * em)));
     f.setWeight(font.weight >= 600 ? QFont::Bold : QFont::Normal);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
