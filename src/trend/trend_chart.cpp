@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/misalignment_text.h"
 #include "database/database_paths.h"
 #include "display/summary_figures.h"
 #include "platform/clock.h"
