@@ -1,6 +1,8 @@
 #include "analysis/adjustments_screen.h"
 
+#include "analysis/report_pages.h"
 #include "app/app_state.h"
+#include "display/graph_text.h"
 
 namespace qv {
 
@@ -37,8 +39,33 @@ void AdjustmentsScreen::Info() {
     state_.ui.RunModal(screen);
 }
 
-void AdjustmentsScreen::Print() {
-    state_.ui.Tell("Print", "Printing is not available yet.");
+AdjustmentsTitleSource AdjustmentsTitleSourceOf(const AppState& state) {
+    const DocumentState& doc = state.document.state;
+    const MeasurementRecord& r = state.document.ActiveRecord();
+    AdjustmentsTitleSource t;
+    t.hasLocation = r.LocationLength != 0;
+    if (t.hasLocation) t.locationText = FieldText(r.LocationText);
+    t.twoPosition = state.analysis.outcome.Mode == 1;
+    t.fileTitle = doc.FileTitle;
+    t.activeSide = doc.ActiveSide;
+    return t;
+}
+
+void AdjustmentsScreen::Print(OffscreenImage& picture) {
+    PrintOn(state_.ui.ChoosePrinter(), picture);
+}
+
+void AdjustmentsScreen::ExportPdf(OffscreenImage& picture) {
+    const DocumentState& doc = state_.document.state;
+    PrintOn(state_.ui.ChoosePdfFile(PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0],
+                                                xyMode_ ? "adjustments X and Y" : "adjustments")),
+            picture);
+}
+
+void AdjustmentsScreen::PrintOn(PrintDocument* document, OffscreenImage& picture) {
+    const std::vector<PageTitle> titles = AdjustmentsPageTitles(AdjustmentsTitleSourceOf(state_));
+    PrintAndTell(state_.ui, document, state_.print,
+                 [&](Dc& page) { DrawAdjustmentsPage(page, state_.print, titles, picture); });
 }
 
 InformationTexts InformationTextsOf(const ReportOutcome& outcome, int bodymakerTypeShown) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/adjustments_layout.h"
+#include "display/print_page.h"
 #include "platform/ui.h"
 
 namespace qv {
@@ -15,6 +16,10 @@ struct AppState;
 // The re-alignment screen's inputs as they stand now: the outcome of the last
 // report, the record of ActiveSide and the settings.
 AdjustmentInput AdjustmentInputOf(const AppState& state);
+
+// The title of the printed page, from the record of ActiveSide and the
+// report the outcome belongs to.
+AdjustmentsTitleSource AdjustmentsTitleSourceOf(const AppState& state);
 
 class AdjustmentsScreen final : public ModalScreen {
   public:
@@ -31,10 +36,15 @@ class AdjustmentsScreen final : public ModalScreen {
     bool XAndY();
     // "Info".
     void Info();
-    // "Print".
-    void Print();
+    // "Print": the picture of the screen's content (598 × 645) under the
+    // record's title, on the printer chosen in the print dialog.
+    void Print(OffscreenImage& picture);
+    // "Export PDF...": the same page in a PDF file the user names.
+    void ExportPdf(OffscreenImage& picture);
 
   private:
+    void PrintOn(PrintDocument* document, OffscreenImage& picture);
+
     AppState& state_;
     bool xyMode_;
     AdjustmentLayout layout_;

@@ -2,6 +2,7 @@
 
 #include "analysis/expert_report_parts.h"
 #include "display/header_text.h"
+#include "display/print_page.h"
 
 namespace qv {
 
@@ -12,18 +13,13 @@ constexpr int kCommentBottom = 500;
 // Comments drawn taller than this took more than one line.
 constexpr int kOneLine = 20;
 
-int Scaled(int pageHeight, double fraction) {
-    return static_cast<int>(0.91 * pageHeight * fraction);
-}
-
 Font HeaderFont(const ReportPaint& paint) {
-    if (paint.printing)
-        return Font{"MS Sans Serif", Scaled(paint.pageHeight, 0.017857142857142856), 300};
+    if (paint.printing) return ReportHeaderFont(paint.pageHeight);
     return Font{"MS Sans Serif", 13, 400};  // the system's variable-pitch font
 }
 
 Font BodyFont(const ReportPaint& paint) {
-    if (paint.printing) return Font{"Arial", Scaled(paint.pageHeight, 0.020833333333333332), 500};
+    if (paint.printing) return ReportBodyFont(paint.pageHeight);
     return Font{"System", 16, 600};
 }
 
@@ -72,7 +68,7 @@ void DrawReportHeader(ReportWriter& w, const ReportSource& source, const ReportP
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextAlign(kAlignLeft | kAlignTop);
     if (paint.printing) {
-        dc.SetFont(Font{"Arial", Scaled(paint.pageHeight, 0.02857142857142857), 500, false, true});
+        dc.SetFont(ReportTitleFont(paint.pageHeight));
         w.TextAt(kReportMargin + 40, 0, "QUORVANE - Expert System Report");
     }
 

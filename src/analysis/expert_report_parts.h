@@ -10,6 +10,7 @@
 #include "analysis/pair_math.h"
 #include "analysis/report_writer.h"
 #include "display/graph_text.h"  // FieldText
+#include "display/print_page.h"
 
 namespace qv {
 
@@ -17,7 +18,7 @@ inline constexpr Color kReportGrey = Rgb(150, 150, 150);
 
 // Body colour of the report text.
 inline Color ReportBodyColor(bool printing) {
-    return printing ? Rgb(50, 50, 50) : Rgb(100, 100, 100);
+    return printing ? kPrintTextColor : Rgb(100, 100, 100);
 }
 
 // Draws the printed title and the header of the report (one column or two)

@@ -1,6 +1,7 @@
 #include "analysis/expert_system_screen.h"
 
 #include "analysis/adjustments_screen.h"
+#include "analysis/report_pages.h"
 #include "app/app_state.h"
 
 namespace qv {
@@ -29,7 +30,19 @@ void ExpertSystemScreen::Adjustments() {
 }
 
 void ExpertSystemScreen::Print() {
-    state_.ui.Tell("Print", "Printing is not available yet.");
+    PrintOn(state_.ui.ChoosePrinter());
+}
+
+void ExpertSystemScreen::ExportPdf() {
+    PrintOn(state_.ui.ChoosePdfFile(PdfFileName(
+        state_.document.state.FileTitle[state_.document.state.ActiveSide == 1 ? 1 : 0], "report")));
+}
+
+void ExpertSystemScreen::PrintOn(PrintDocument* document) {
+    PrintAndTell(state_.ui, document, state_.print, [this](Dc& page) {
+        DrawReportPage(page, state_.print, ReportSourceOf(state_), state_.analysis.outcome,
+                       state_.graphs.BodymakerTypeShown);
+    });
 }
 
 void OnExpertSystem(AppState& state) {

@@ -25,10 +25,14 @@ class ExpertSystemScreen final : public ModalScreen {
     // "Adjustments": the re-alignment screen for the outcome of the last
     // drawing; nothing when the report stopped at a validity check.
     void Adjustments();
-    // "Print".
+    // "Print": the report on the printer chosen in the print dialog.
     void Print();
+    // "Export PDF...": the same page in a PDF file the user names.
+    void ExportPdf();
 
   private:
+    void PrintOn(PrintDocument* document);
+
     AppState& state_;
 };
 

@@ -13,6 +13,7 @@
 #include "display/graph_state.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/print_job.h"
 #include "platform/ui.h"
 #include "record/quorv_doc.h"
 
@@ -36,6 +37,7 @@ struct AppState {
     MenuBar menu = MainMenuAtStart();  // the main menu as the display mode has edited it
     AnalysisState analysis;            // the report's outcome for the re-alignment screens
     AcquisitionState acquisition;      // the hardware paths and their kits
+    PrintState print;                  // Printing and the page extents, during one print
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "cli/cli_gui.h"
 
+#include <QApplication>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,7 +25,8 @@ std::unique_ptr<QGuiApplication> MakeGuiApplication() {
     static int argc = 1;
     static char name[] = "qvn-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    // A widget application, so that the printed re-alignment page can draw its screen.
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 }  // namespace qv::cli

@@ -29,6 +29,11 @@ const std::vector<Command>& Commands() {
          "--out OUT.png|OUT.pdf [--root DIR]   draw the main view of a data file (split with "
          "--left)",
          RunRender},
+        {"print",
+         "print view|report|adjust FILE.dat [--left LEFT.dat] [--xy] [--view 0|1|2] [--part 0|1|2] "
+         "[--paper A4|Letter] [--portrait|--landscape] --out OUT.pdf|OUT.png [--root DIR]   the "
+         "printed page of the main view, the expert-system report or the re-alignment screen",
+         RunPrint},
         {"report",
          "report FILE.dat | report --left LEFT.dat --right RIGHT.dat [--json] [--root DIR]   "
          "the expert-system report, one line per text (Y, X, text)",

@@ -22,6 +22,7 @@ int RunFigures(const Args& args);
 int RunResave(const Args& args);
 int RunExport(const Args& args);
 int RunRender(const Args& args);
+int RunPrint(const Args& args);
 int RunReport(const Args& args);
 int RunAdjust(const Args& args);
 int RunProbe(const Args& args);

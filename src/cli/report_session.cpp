@@ -37,25 +37,28 @@ void DrawMainView(AppState& state) {
 
 }  // namespace
 
-std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args) {
+std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args, std::size_t first) {
     const CliPaths where = CliPathsOf(args);
     auto s = std::make_unique<ReportSession>(where.paths);
     LoadUnits(where.paths, s->state.settings);
     s->state.settings.SiteProfile = where.siteProfile;
 
     const auto left = args.Option("left");
-    const auto right = args.Option("right");
-    const bool split = left || right;
-    if (split) {
+    auto right = args.Option("right");
+    const std::size_t files = args.Positional().size() - std::min(first, args.Positional().size());
+    if (left && !right && files == 1)
+        right = args.Positional()[first];
+    else if (left || right) {
         if (!left || !right) throw UsageError("--left and --right go together");
-        if (!args.Positional().empty())
-            throw UsageError("give FILE.dat or --left and --right, not both");
+        if (files != 0) throw UsageError("give FILE.dat or --left and --right, not both");
+    }
+    if (right) {
         Open(*s, 1, *left);
         Open(*s, 0, *right);
         s->state.document.state.SplitScreen = 1;
     } else {
-        const std::string& path = args.Required(0, "FILE.dat");
-        if (args.Positional().size() > 1) throw UsageError("one FILE.dat, or --left and --right");
+        const std::string& path = args.Required(first, "FILE.dat");
+        if (files > 1) throw UsageError("one FILE.dat, or --left and --right");
         Open(*s, 0, path);
     }
     DrawMainView(s->state);

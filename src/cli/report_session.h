@@ -26,6 +26,8 @@ struct ReportSession {
 // The options both sub-commands take.
 inline const std::set<std::string> kReportOptions = {"root", "left", "right"};
 
-std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args);
+// FILE.dat is the positional argument at `first`; FILE.dat with --left
+// alone opens the split screen of the two, FILE.dat as record 0.
+std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args, std::size_t first = 0);
 
 }  // namespace qv::cli

@@ -202,14 +202,11 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
     ViewLayout l = SplitHalfLayout(W, H);
     dc.FillRect(Rect{0, 0, paint.area.screenWidth - 3, paint.area.screenHeight - 81},
                 paint.palette.background);
-    if (paint.printing) {
-        for (const Half& h : halves) DrawHalfTemplate(dc, paint, l, h.x0, state.BodymakerTypeShown);
-    } else {
-        // The fixed half is drawn once and copied into both halves.
-        auto image = dc.CreateImage(Size{W / 2, H});
-        DrawHalfTemplate(image->Surface(), paint, l, 0, state.BodymakerTypeShown);
-        for (const Half& h : halves) dc.DrawImage(Point{h.x0, 0}, *image);
-    }
+    // The fixed half is drawn once and copied into both halves; on a printed
+    // page the image keeps the printer's resolution.
+    auto image = dc.CreateImage(Size{W / 2, H});
+    DrawHalfTemplate(image->Surface(), paint, l, 0, state.BodymakerTypeShown);
+    for (const Half& h : halves) dc.DrawImage(Point{h.x0, 0}, *image);
     dc.SetPen(Pen{PenStyle::Solid, 2, paint.palette.frame});
     Line(dc, Point{W / 2 - 1, 0}, Point{W / 2 - 1, H});
     dc.SetPen(Pen{PenStyle::Solid, 1, paint.palette.frame});

@@ -1,5 +1,7 @@
 #include "display/view_paint.h"
 
+#include "display/print_page.h"
+
 namespace qv {
 
 DrawArea DrawAreaOfSize(int width, int height) {
@@ -34,7 +36,8 @@ int SmallFontHeight(int h) {
     return 20;
 }
 
-ViewPaint MakeViewPaint(const DrawArea& area, const Settings& settings, bool printing) {
+ViewPaint MakeViewPaint(const DrawArea& area, const Settings& settings, bool printing,
+                        int pageWidth) {
     ViewPaint p;
     p.area = area;
     p.printing = printing;
@@ -45,14 +48,8 @@ ViewPaint MakeViewPaint(const DrawArea& area, const Settings& settings, bool pri
     p.alarmDomeStation = settings.AlarmDomeStation;
     p.palette = printing ? PrintPalette() : ScreenPalette();
     p.labelFont = Font{"Arial", LabelFontHeight(area.drawHeight), 600};
-    if (printing) {
-        // The printed page keeps the layout's proportions: the small font is
-        // a fixed share of the layout's width.
-        const int h = (area.drawWidth + 1) / 75;
-        p.smallFont = Font{"MS Sans Serif", h < 8 ? 8 : h, 300};
-    } else {
-        p.smallFont = Font{"Microsoft Sans Serif", SmallFontHeight(area.drawHeight), 400};
-    }
+    p.smallFont = printing ? PrintedSmallFont(pageWidth, area.drawHeight)
+                           : Font{"Microsoft Sans Serif", SmallFontHeight(area.drawHeight), 400};
     p.highlightUnit = static_cast<int>(
         0.02833 * (area.drawHeight + 2 * area.menuBarHeight - 2 * area.borderHeight - 6));
     return p;

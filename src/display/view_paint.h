@@ -49,6 +49,9 @@ struct ViewPaint {
 int LabelFontHeight(int drawHeight);
 int SmallFontHeight(int drawHeight);
 
-ViewPaint MakeViewPaint(const DrawArea& area, const Settings& settings, bool printing);
+// `pageWidth` is the printed page's width in device units (PageWidth), for
+// the printed small font.
+ViewPaint MakeViewPaint(const DrawArea& area, const Settings& settings, bool printing,
+                        int pageWidth = 0);
 
 }  // namespace qv

@@ -34,10 +34,20 @@ struct RecordedShape {
     Color fill{};  // FillRect and Pixel colour
 };
 
+struct RecordedMapping {
+    Point windowOrigin;
+    Size windowExtent;
+    Point viewportOrigin;
+    Size viewportExtent;
+    friend bool operator==(const RecordedMapping&, const RecordedMapping&) = default;
+};
+
 class RecordingDc final : public Dc {
   public:
     std::vector<RecordedText> texts;
     std::vector<RecordedShape> shapes;
+    std::vector<RecordedMapping> mappings;  // each isotropic mapping set
+    int mappingResets = 0;
 
     // The texts alone, in drawing order.
     std::vector<std::string> TextStrings() const;
@@ -69,8 +79,12 @@ class RecordingDc final : public Dc {
     Size TextExtent(std::string_view utf8) override;
     int DrawText(std::string_view utf8, const Rect& r, unsigned format) override;
 
-    void SetIsotropicMapping(Point, Size, Point, Size) override {}
-    void ResetMapping() override {}
+    // Coordinates are recorded as given: logical units under a mapping.
+    void SetIsotropicMapping(Point windowOrigin, Size windowExtent, Point viewportOrigin,
+                             Size viewportExtent) override {
+        mappings.push_back({windowOrigin, windowExtent, viewportOrigin, viewportExtent});
+    }
+    void ResetMapping() override { ++mappingResets; }
 
     std::unique_ptr<OffscreenImage> CreateImage(Size size) override;
     void DrawImage(Point topLeft, OffscreenImage& image) override;

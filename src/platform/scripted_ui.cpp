@@ -30,6 +30,40 @@ void ScriptedUi::PumpMessages() {
     if (onPump) onPump();
 }
 
+bool ScriptedUi::Confirm(const char* caption) {
+    shown.push_back({0, caption, {}, {"OK", "Cancel"}});
+    if (replies.empty()) return true;
+    Reply r = std::move(replies.front());
+    replies.pop_front();
+    if (const int* result = std::get_if<int>(&r)) return *result == kIdOk;
+    if (const std::string* label = std::get_if<std::string>(&r)) return *label == "OK";
+    return true;
+}
+
+PrintDocument* ScriptedUi::ChoosePrinter() {
+    return Confirm(kPrintCaption) ? &printer : nullptr;
+}
+
+PrintDocument* ScriptedUi::ChoosePdfFile(const std::string& suggestedName) {
+    pdfName = suggestedName;
+    return Confirm(kPdfCaption) ? &pdfFile : nullptr;
+}
+
+void ScriptedUi::PrintPreview(const std::function<void(PrintDocument&)>& print) {
+    shown.push_back({0, kPreviewCaption, {}, {}});
+    print(preview);
+}
+
+void ScriptedUi::PrintSetup() {
+    Confirm(kSetupCaption);
+}
+
+int ScriptedUi::CountShown(const std::string& caption) const {
+    int n = 0;
+    for (const Shown& s : shown) n += s.caption == caption ? 1 : 0;
+    return n;
+}
+
 const ScriptedUi::Shown* ScriptedUi::Last(int id) const {
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         if (it->id == id) return &*it;

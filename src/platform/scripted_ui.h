@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/recording_print_document.h"
 #include "platform/ui.h"
 
 namespace qv {
@@ -32,12 +33,33 @@ class ScriptedUi final : public Ui {
     std::function<void()> onPump;
     int pumpCount = 0;
 
+    // The print dialogs are shown under these captions and answered kIdOk
+    // (the default) or kIdCancel; OK hands out `printer` or `pdfFile`.
+    static constexpr const char* kPrintCaption = "Print";
+    static constexpr const char* kPdfCaption = "Export PDF";
+    static constexpr const char* kPreviewCaption = "Print Preview";
+    static constexpr const char* kSetupCaption = "Print Setup";
+    RecordingPrintDocument printer;
+    RecordingPrintDocument pdfFile;
+    RecordingPrintDocument preview;
+    std::string pdfName;  // the name offered for the last PDF file
+
     int Ask(const FixedDialog& dialog) override;
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
+    PrintDocument* ChoosePrinter() override;
+    PrintDocument* ChoosePdfFile(const std::string& suggestedName) override;
+    void PrintPreview(const std::function<void(PrintDocument&)>& print) override;
+    void PrintSetup() override;
 
     // The last box or screen shown with this id, or nullptr.
     const Shown* Last(int id) const;
+    // How many times a box or screen with this caption was shown.
+    int CountShown(const std::string& caption) const;
+
+  private:
+    // A print dialog: recorded, answered by the next reply (OK when none).
+    bool Confirm(const char* caption);
 };
 
 }  // namespace qv

@@ -3,10 +3,13 @@
 // uses QtUi (real windows); tests and the command-line tool use ScriptedUi,
 // which records what was shown and answers as told.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+class PrintDocument;
 
 enum class DialogIcon { None, Information, Warning, Error, Question };
 
@@ -45,6 +48,17 @@ class Ui {
     virtual int RunModal(ModalScreen& screen) = 0;
     // Gives the user interface a turn between readings of a live screen.
     virtual void PumpMessages() = 0;
+
+    // The standard print dialog: the printer chosen, or nullptr when the user
+    // cancels. The document stays valid until the next one is chosen.
+    virtual PrintDocument* ChoosePrinter() = 0;
+    // "Export PDF...": a PDF file the user names (`suggestedName` offered),
+    // or nullptr when the user cancels; valid as ChoosePrinter's.
+    virtual PrintDocument* ChoosePdfFile(const std::string& suggestedName) = 0;
+    // The print preview of the pages `print` draws on the document it is given.
+    virtual void PrintPreview(const std::function<void(PrintDocument&)>& print) = 0;
+    // "P&rint Setup...": the printer's page settings, used by every later print.
+    virtual void PrintSetup() = 0;
 
     // A message box with one "OK" button.
     void Tell(const std::string& caption, const std::string& text,

@@ -445,10 +445,6 @@ TEST(Realignment, AdjustmentsAndTheXAndYScreen) {
               (std::vector<ToolpackPicture>{ToolpackPicture::WearBars1, ToolpackPicture::Plain}));
     EXPECT_TRUE(closedInside);
     EXPECT_FALSE(p.state.analysis.XYMode);
-
-    expert.Print();
-    EXPECT_EQ(p.ui.shown.back().texts,
-              (std::vector<std::string>{"Printing is not available yet."}));
 }
 
 }  // namespace

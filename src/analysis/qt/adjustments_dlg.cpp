@@ -9,6 +9,7 @@
 
 #include "analysis/adjustments_paint.h"
 #include "analysis/adjustments_screen.h"
+#include "display/print_page.h"
 #include "platform/qt/qt_dc.h"
 
 namespace qv {
@@ -50,6 +51,19 @@ void Note(QWidget* parent, const std::optional<AdjustmentText>& note) {
 
 }  // namespace
 
+// The whole content is a widget whatever part of it the window shows, so the
+// picture is drawn from it directly, at three times the screen's resolution
+// for a crisp page.
+std::unique_ptr<OffscreenImage> CAdjustmentsDlg::Picture() {
+    constexpr qreal kRatio = 3;
+    const QSize size(kAdjustmentsPicture.cx, kAdjustmentsPicture.cy);
+    QImage image(size * kRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(kRatio);
+    image.fill(Qt::white);
+    Content()->render(&image, QPoint(), QRegion(QRect(QPoint(), size)));
+    return ImageOfPicture(std::move(image), kAdjustmentsPicture);
+}
+
 CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry,
                                  QWidget* parent)
     : ReportScrollDialog("Required re-alignment ", geometry, parent) {
@@ -82,8 +96,9 @@ CAdjustmentsDlg::CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry
             });
     connect(ReportButton(page, "Info", 167, 645, 120, 42), &QPushButton::clicked, this,
             [&screen] { screen.Info(); });
-    connect(ReportButton(page, "Print", 313, 645, 120, 42), &QPushButton::clicked, this,
-            [&screen] { screen.Print(); });
+    PrintButton(
+        page, 313, 645, 120, 42, [this, &screen] { screen.Print(*Picture()); },
+        [this, &screen] { screen.ExportPdf(*Picture()); });
     QPushButton* ok = ReportButton(page, "OK", 459, 645, 120, 42);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

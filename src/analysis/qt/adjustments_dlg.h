@@ -2,7 +2,10 @@
 // CAdjustmentsDlg: dialog 234 "Required re-alignment " (also as its "X and Y"
 // screen), and CInformationDlg: dialog 242 "Information".
 
+#include <memory>
+
 #include "analysis/qt/report_scroll_dialog.h"
+#include "platform/dc.h"
 
 namespace qv {
 
@@ -13,6 +16,8 @@ class ModalScreen;
 class CAdjustmentsDlg final : public ReportScrollDialog {
   public:
     CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
+    // The picture of the content the page prints: its top 598 × 645 pixels.
+    std::unique_ptr<OffscreenImage> Picture();
 };
 
 class CInformationDlg final : public ReportScrollDialog {

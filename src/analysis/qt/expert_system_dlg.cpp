@@ -19,8 +19,8 @@ CExpertSystemDlg::CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeome
     QWidget* page = Content();
     connect(ReportButton(page, "Adjustments", 52, 640, 150, 40), &QPushButton::clicked, this,
             [&screen] { screen.Adjustments(); });
-    connect(ReportButton(page, "Print", 230, 640, 150, 40), &QPushButton::clicked, this,
-            [&screen] { screen.Print(); });
+    PrintButton(
+        page, 230, 640, 150, 40, [&screen] { screen.Print(); }, [&screen] { screen.ExportPdf(); });
     QPushButton* ok = ReportButton(page, "OK", 407, 640, 150, 40);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,8 +1,10 @@
 #include "analysis/qt/report_scroll_dialog.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -112,6 +114,21 @@ void ReportScrollDialog::SetPainter(std::function<void(QPainter&)> paint) {
 QPushButton* ReportButton(QWidget* parent, const char* text, int x, int y, int w, int h) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setGeometry(x, y, w, h);
+    return b;
+}
+
+QToolButton* PrintButton(QWidget* parent, int x, int y, int w, int h, std::function<void()> print,
+                         std::function<void()> exportPdf) {
+    auto* b = new QToolButton(parent);
+    b->setText("Print");
+    b->setGeometry(x, y, w, h);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* menu = new QMenu(b);
+    QObject::connect(menu->addAction("Export PDF..."), &QAction::triggered, b,
+                     std::move(exportPdf));
+    b->setMenu(menu);
+    QObject::connect(b, &QToolButton::clicked, b, std::move(print));
     return b;
 }
 

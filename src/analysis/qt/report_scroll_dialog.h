@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPushButton;
+class QToolButton;
 class QScrollBar;
 class QWheelEvent;
 
@@ -42,5 +43,10 @@ class ReportScrollDialog : public QDialog {
 
 // A push button of the report screens at (x, y), w × h, on `parent`.
 QPushButton* ReportButton(QWidget* parent, const char* text, int x, int y, int w, int h);
+
+// The "Print" button at (x, y), w × h: pressed it prints; its arrow offers
+// "Export PDF..." beside it, the same page as a PDF file.
+QToolButton* PrintButton(QWidget* parent, int x, int y, int w, int h, std::function<void()> print,
+                         std::function<void()> exportPdf);
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 // The main view drawn outside its window: into an image of the drawing
-// area's size, and onto a printed page (a printer or a PDF).
+// area's size, and as its printed page in a PDF file.
 
 #include <QImage>
 #include <QPainter>
@@ -17,12 +17,8 @@ namespace qv {
 QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Settings& settings,
                        GraphState& state);
 
-// The printed page: the layout scaled isotropically into 91 % of the page of
-// pageWidth × pageHeight device units, with the print fonts and colours.
-void PaintViewPage(QPainter& painter, int pageWidth, int pageHeight, const ViewInput& input,
-                   const DrawArea& area, const Settings& settings, GraphState& state);
-
-// One A4 landscape page as a PDF file; false when the file cannot be written.
+// The printed page (PrintView) on one A4 landscape page of a PDF file,
+// written atomically; false when the file cannot be written.
 bool WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
                   const Settings& settings, GraphState& state);
 

@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,17 +35,30 @@ QRect ToQRect(const Rect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
+// An image `scale` device pixels per logical pixel, so that one drawn for a
+// printer keeps the printer's resolution; its extent stays logical.
 class QtImage final : public OffscreenImage {
   public:
-    explicit QtImage(Size size)
-        : image_(size.cx > 0 ? size.cx : 1, size.cy > 0 ? size.cy : 1, QImage::Format_RGB32),
+    QtImage(Size size, double scale)
+        : image_(std::max(1, static_cast<int>(std::ceil(size.cx * scale))),
+                 std::max(1, static_cast<int>(std::ceil(size.cy * scale))), QImage::Format_RGB32),
           size_(size) {
         image_.fill(Qt::white);
         painter_.begin(&image_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::Antialiasing, scale > 1.0);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        if (scale > 1.0) painter_.scale(scale, scale);
         dc_ = std::make_unique<QtDc>(painter_);
     }
-    Dc& Surface() override { return *dc_; }
+    // A finished picture, e.g. of a window.
+    QtImage(QImage image, Size size) : image_(std::move(image)), size_(size) {}
+    Dc& Surface() override {
+        if (!dc_) {
+            painter_.begin(&image_);
+            dc_ = std::make_unique<QtDc>(painter_);
+        }
+        return *dc_;
+    }
     Size Extent() const override { return size_; }
     // The raster engine paints straight into the image, so it can be copied
     // out while its painter is still active.
@@ -56,6 +70,15 @@ class QtImage final : public OffscreenImage {
     std::unique_ptr<QtDc> dc_;
     Size size_;
 };
+
+// Device pixels of an image drawn under the painter's mapping, held to a
+// size the printer and the PDF writer handle well.
+double ImageScale(const QPainter& painter, Size size) {
+    constexpr double kMostPixels = 40e6;
+    const double scale = std::hypot(painter.transform().m11(), painter.transform().m12());
+    const double area = std::max(1.0, static_cast<double>(size.cx) * size.cy);
+    return std::clamp(scale, 1.0, std::max(1.0, std::sqrt(kMostPixels / area)));
+}
 
 }  // namespace
 
@@ -210,12 +233,21 @@ void QtDc::ResetMapping() {
 }
 
 std::unique_ptr<OffscreenImage> QtDc::CreateImage(Size size) {
-    return std::make_unique<QtImage>(size);
+    return std::make_unique<QtImage>(size, ImageScale(painter_, size));
 }
 
 void QtDc::DrawImage(Point topLeft, OffscreenImage& image) {
-    if (auto* qt = dynamic_cast<QtImage*>(&image))
+    auto* qt = dynamic_cast<QtImage*>(&image);
+    if (qt == nullptr) return;
+    const Size e = image.Extent();
+    if (qt->Image().size() == QSize(e.cx, e.cy))
         painter_.drawImage(topLeft.x, topLeft.y, qt->Image());
+    else
+        painter_.drawImage(QRectF(topLeft.x, topLeft.y, e.cx, e.cy), qt->Image());
+}
+
+std::unique_ptr<OffscreenImage> ImageOfPicture(QImage picture, Size extent) {
+    return std::make_unique<QtImage>(std::move(picture), extent);
 }
 
 }  // namespace qv

@@ -2,7 +2,9 @@
 // The Dc on a QPainter: windows, images, printer pages and PDFs.
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <memory>
 
 #include "platform/dc.h"
 
@@ -11,6 +13,10 @@ namespace qv {
 // Face names the drawing code asks for ("Arial", "MS Sans Serif") mapped onto
 // the fonts installed here, sized by cell height in pixels.
 QFont ToQFont(const Font& font);
+
+// A finished picture (e.g. of a window) as an image a Dc can draw, `extent`
+// logical pixels large whatever its own resolution.
+std::unique_ptr<OffscreenImage> ImageOfPicture(QImage picture, Size extent);
 
 class QtDc final : public Dc {
   public:

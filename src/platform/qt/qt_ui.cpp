@@ -2,11 +2,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "platform/qt/qt_print_document.h"
 
 namespace qv {
 
@@ -28,7 +37,71 @@ QStyle::StandardPixmap IconOf(DialogIcon icon) {
     return QStyle::SP_CustomBase;
 }
 
+bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    // Everything printed is one page.
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool ShowPageSetupDialog(QPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::string ShowPdfFileDialog(const std::string& suggestedName, QWidget* parent) {
+    QString path = QFileDialog::getSaveFileName(
+        parent, "Export PDF", QDir::home().filePath(QString::fromStdString(suggestedName)),
+        "PDF files (*.pdf)");
+    if (path.isEmpty()) return {};
+    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
+    return path.toStdString();
+}
+
 }  // namespace
+
+QtUi::QtUi(QWidget* parent)
+    : printDialog(ShowPrintDialog),
+      pageSetupDialog(ShowPageSetupDialog),
+      pdfFileDialog(ShowPdfFileDialog),
+      previewDialog([](QPrintPreviewDialog& dialog) { dialog.exec(); }),
+      parent_(parent) {}
+
+QtUi::~QtUi() = default;
+
+QPrinter& QtUi::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+PrintDocument* QtUi::ChoosePrinter() {
+    document_.reset();
+    if (!printDialog(Printer(), parent_)) return nullptr;
+    document_ = std::make_unique<QtPrinterDocument>(Printer());
+    return document_.get();
+}
+
+PrintDocument* QtUi::ChoosePdfFile(const std::string& suggestedName) {
+    document_.reset();
+    const std::string path = pdfFileDialog(suggestedName, parent_);
+    if (path.empty()) return nullptr;
+    document_ = std::make_unique<PdfFileDocument>(path, Printer().pageLayout());
+    return document_.get();
+}
+
+void QtUi::PrintPreview(const std::function<void(PrintDocument&)>& print) {
+    QPrintPreviewDialog dialog(&Printer(), parent_);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&print](QPrinter* printer) {
+        QtPrinterDocument document(*printer);
+        print(document);
+    });
+    previewDialog(dialog);
+}
+
+void QtUi::PrintSetup() {
+    pageSetupDialog(Printer(), parent_);
+}
 
 int QtUi::Ask(const FixedDialog& dialog) {
     QDialog box(parent_);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -42,8 +43,8 @@ ScreenGeometry Display(int width, int height) {
     return g;
 }
 
-QPushButton* Button(QWidget& w, const QString& text) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
+QAbstractButton* Button(QWidget& w, const QString& text) {
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
         if (b->text() == text) return b;
     return nullptr;
 }

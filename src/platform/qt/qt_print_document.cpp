@@ -1,0 +1,104 @@
+#include "platform/qt/qt_print_document.h"
+
+#include <QPrinter>
+#include <span>
+
+#include "platform/files.h"
+
+namespace qv {
+
+namespace {
+
+void Smooth(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+std::string WriteBytes(const std::string& path, const QByteArray& bytes) {
+    const FileResult written =
+        WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())));
+    return written.error;
+}
+
+}  // namespace
+
+std::string QtPrinterDocument::StartDoc(const std::string& name) {
+    printer_.setDocName(QString::fromStdString(name));
+    if (!painter_.begin(&printer_)) return "The printer could not start the document.";
+    Smooth(painter_);
+    dc_.emplace(painter_);
+    return {};
+}
+
+Size QtPrinterDocument::PageExtent() const {
+    return Size{printer_.width(), printer_.height()};
+}
+
+std::string QtPrinterDocument::EndDoc() {
+    dc_.reset();
+    if (!painter_.end()) return "The printer could not finish the document.";
+    return {};
+}
+
+PdfFileDocument::PdfFileDocument(std::string path, const QPageLayout& layout, int resolution)
+    : path_(std::move(path)), layout_(layout), resolution_(resolution) {}
+
+std::string PdfFileDocument::StartDoc(const std::string& name) {
+    buffer_.setData(QByteArray());
+    if (!buffer_.open(QIODevice::WriteOnly)) return "The PDF file could not be started.";
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setPageLayout(layout_);
+    writer_->setResolution(resolution_);
+    writer_->setTitle(QString::fromStdString(name));
+    writer_->setCreator("Quorvane");
+    if (!painter_.begin(writer_.get())) return "The PDF file could not be started.";
+    Smooth(painter_);
+    dc_.emplace(painter_);
+    return {};
+}
+
+Size PdfFileDocument::PageExtent() const {
+    return writer_ ? Size{writer_->width(), writer_->height()} : Size{};
+}
+
+std::string PdfFileDocument::EndDoc() {
+    dc_.reset();
+    const bool ended = painter_.end();
+    writer_.reset();
+    buffer_.close();
+    if (!ended) return "The PDF file could not be finished.";
+    return WriteBytes(path_, buffer_.data());
+}
+
+PngPageDocument::PngPageDocument(std::string path, const QPageLayout& layout, int resolution)
+    : path_(std::move(path)) {
+    QSize page = layout.pageSize().sizePixels(resolution);
+    if (layout.orientation() == QPageLayout::Landscape) page.transpose();
+    const QMargins margins = layout.marginsPixels(resolution);
+    image_ =
+        QImage(std::max(1, page.width() - margins.left() - margins.right()),
+               std::max(1, page.height() - margins.top() - margins.bottom()), QImage::Format_RGB32);
+    image_.setDotsPerMeterX(static_cast<int>(resolution / 0.0254));
+    image_.setDotsPerMeterY(static_cast<int>(resolution / 0.0254));
+}
+
+std::string PngPageDocument::StartDoc(const std::string&) {
+    image_.fill(Qt::white);
+    if (!painter_.begin(&image_)) return "The picture could not be started.";
+    Smooth(painter_);
+    dc_.emplace(painter_);
+    return {};
+}
+
+std::string PngPageDocument::EndDoc() {
+    dc_.reset();
+    painter_.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_.save(&buffer, "PNG")) return "The picture could not be made.";
+    return WriteBytes(path_, bytes);
+}
+
+}  // namespace qv
