@@ -98,17 +98,24 @@ std::optional<CardStroke> FindCardStroke(std::span<const std::uint16_t> block, i
     const int size = static_cast<int>(block.size());
     if (triggerIndex < 24 || triggerIndex + 2 >= size) return std::nullopt;
     const BlockSearch s(block, thresholds, special);
-    const int tag = block[static_cast<std::size_t>(triggerIndex)] >> 12;
-    const int scan = triggerIndex - (tag & 3);  // ch0 of the scan holding the trigger word
+    const int tag = (block[static_cast<std::size_t>(triggerIndex)] >> 12) & 3;
+    const int crossing = triggerIndex - tag;  // ch0 of the scan holding the trigger word
     // The direction of the crossing, from the triggering ch0 itself one scan
     // either side: other channels may be a faulty sensor's.
-    if (!s.HasScan(scan - 4) || !s.HasScan(scan + 4)) return std::nullopt;
-    const bool falling = (block[static_cast<std::size_t>(scan) + 4] & kPcCardValueMask) <
-                         (block[static_cast<std::size_t>(scan) - 4] & kPcCardValueMask);
+    if (!s.HasScan(crossing - 4) || !s.HasScan(crossing + 4)) return std::nullopt;
+    const bool falling = (block[static_cast<std::size_t>(crossing) + 4] & kPcCardValueMask) <
+                         (block[static_cast<std::size_t>(crossing) - 4] & kPcCardValueMask);
+
+    // The pair tests start from the pair whose ch1 sits (t − 1) mod 4 words
+    // before the trigger word: for a trigger on ch0 that is the scan before the
+    // crossing. During the nose taper ch1 may already be covered in the
+    // crossing's own scan, so starting there would find no uncovered scan
+    // before the entry and reject every block taken at that phase.
+    const int scan = triggerIndex - (tag + 3) % 4 - 1;
 
     if (special) {
-        if (falling ? s.AnyCh0Covered(scan - kCoarseStep, scan - kGapSpan, -kCoarseStep)
-                    : s.AnyCh0Covered(scan + kCoarseStep, scan + 1000, kCoarseStep))
+        if (falling ? s.AnyCh0Covered(crossing - kCoarseStep, crossing - kGapSpan, -kCoarseStep)
+                    : s.AnyCh0Covered(crossing + kCoarseStep, crossing + 1000, kCoarseStep))
             return std::nullopt;
     }
 

@@ -183,15 +183,21 @@ bool DynamicCapture::SensorFault(const SignalView& view, int scan) {
     return SensorFaultTest(volts);
 }
 
-void DynamicCapture::Convert(const SignalView& v, const WindowPositions& at,
-                             const StrokeSlot& out) const {
+std::optional<DynamicCapture::StrokePoints> DynamicCapture::Convert(
+    const SignalView& v, const WindowPositions& at) const {
+    // A window whose end lies before its start (a set-up may hold such
+    // angles) is as unusable as one the block cannot hold.
     auto window = [&](WindowEnd start, WindowEnd end, GaugeTarget target,
                       std::span<Alignment> points) {
-        ResampleWindow(v.samples, v.Wrap(at[start]), v.Wrap(at[end]), target, conversion_, points);
+        return at[end] >= at[start] && ResampleWindow(v.samples, v.Wrap(at[start]), v.Wrap(at[end]),
+                                                      target, conversion_, points);
     };
-    window(kForwardStart, kForwardEnd, GaugeTarget::PunchSleeve, *out.forward);
-    window(kReturnStart, kReturnEnd, GaugeTarget::PunchSleeve, *out.ret);
-    if (state.DomingCaptured) window(kDomingStart, kDomingEnd, GaugeTarget::Ram, *out.doming);
+    StrokePoints p;
+    if (!window(kForwardStart, kForwardEnd, GaugeTarget::PunchSleeve, p.forward) ||
+        !window(kReturnStart, kReturnEnd, GaugeTarget::PunchSleeve, p.ret) ||
+        (state.DomingCaptured && !window(kDomingStart, kDomingEnd, GaugeTarget::Ram, p.doming)))
+        return std::nullopt;
+    return p;
 }
 
 void DynamicCapture::ForgetStroke() {
@@ -203,7 +209,9 @@ int DynamicCapture::CaptureStroke(const StrokeSlot& out) {
         Found found;
         if (!FindStroke(found)) return 0;
         WindowPositions at{};
-        if (!PlaceStroke(found, at)) {
+        std::optional<StrokePoints> points;
+        if (PlaceStroke(found, at)) points = Convert(found.view, at);
+        if (!points) {
             ForgetStroke();
             continue;
         }
@@ -212,7 +220,9 @@ int DynamicCapture::CaptureStroke(const StrokeSlot& out) {
             Stop(CaptureEnd::SensorFault);
             return 0;
         }
-        Convert(found.view, at, out);
+        *out.forward = points->forward;
+        *out.ret = points->ret;
+        if (state.DomingCaptured) *out.doming = points->doming;
         if (usb_) {
             usbSearch_.StrokeTaken(*usbStroke_, lastCount_);
             if (usbStroke_->fromLatest) state.PeriodKnown = false;

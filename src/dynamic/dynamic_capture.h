@@ -3,7 +3,9 @@
 // one converted stroke at a time. Headless: waits give the user interface a
 // turn through the stop test handed in, which also ends the capture.
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "acquisition/presence.h"
 #include "acquisition/signal_conversion.h"
@@ -67,7 +69,12 @@ class DynamicCapture {
     bool Stalled();
     bool PlaceStroke(const Found& found, WindowPositions& at);
     bool SensorFault(const SignalView& view, int scan);
-    void Convert(const SignalView& view, const WindowPositions& at, const StrokeSlot& out) const;
+    // The stroke's points, or nothing when a window cannot be converted.
+    struct StrokePoints {
+        std::array<Alignment, kStrokePoints> forward{}, ret{};
+        std::array<Alignment, kDomingPoints> doming{};
+    };
+    std::optional<StrokePoints> Convert(const SignalView& view, const WindowPositions& at) const;
     void ForgetStroke();
 
     CaptureContext ctx_;

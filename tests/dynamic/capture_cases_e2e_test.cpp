@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/sensor_fault_dlg.h"
 #include "measurement_fixture.h"
@@ -66,6 +68,19 @@ TEST_P(EachPath, SpecialCaptureBridgesAGapInTheZone) {
     EXPECT_GT(r.ReturnWindowEnd, 280) << "the zone runs to its true exit";
     EXPECT_NEAR(r.BlockMean[0][0], hw.toolpackH, 0.05);
     EXPECT_NEAR(r.BlockMean[3][1], hw.toolpackV, 0.05);
+}
+
+TEST_P(EachPath, AReversedManualWindowRejectsEveryStroke) {
+    for (const char* part : {"forward", "return", "doming"}) {
+        SCOPED_TRACE(part);
+        test::MeasurementRig m(test::MachineAt(1, 400, true), GetParam(), false);
+        GaugePosition& p = m.app.setup.Positions[0];
+        if (part[0] == 'f') std::swap(p.ForwardStart, p.ForwardEnd);
+        if (part[0] == 'r') std::swap(p.ReturnStart, p.ReturnEnd);
+        if (part[0] == 'd') std::swap(p.DomingStart, p.DomingEnd);
+        EXPECT_EQ(m.Run(1, 12, 3).strokesCaptured, 0);
+        EXPECT_TRUE(m.Record().IsEmpty()) << "no stroke of zeros or stale points";
+    }
 }
 
 TEST_P(EachPath, DeadSensorOnTheFirstStrokeEndsTheCapture) {

@@ -15,7 +15,7 @@ struct Case {
     bool usb;
     bool autoCapture;
     int position;  // 1 or 2
-    int cpm;       // 400, or 120 with the low-speed option
+    int cpm;       // 400, or 120 with the low-speed option; 250–350 at the PC card's die end
 };
 
 HardwareConfig Machine(const Case& c, bool quiet) {
@@ -93,6 +93,10 @@ std::vector<Case> AllCases() {
         for (bool autoCapture : {true, false})
             for (int position : {1, 2})
                 for (int cpm : {400, 120}) cases.push_back({usb, autoCapture, position, cpm});
+    // The PC card's triggered blocks at the die end, where the nose taper
+    // meets the trigger: the speeds around the default.
+    for (bool autoCapture : {true, false})
+        for (int cpm : {250, 260, 350}) cases.push_back({false, autoCapture, 2, cpm});
     return cases;
 }
 
