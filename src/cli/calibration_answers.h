@@ -35,6 +35,11 @@ class CalibrationAnswers final : public Ui {
     int Ask(const FixedDialog& dialog) override;
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
+    // A calibration prints nothing.
+    PrintDocument* ChoosePrinter() override { return nullptr; }
+    PrintDocument* ChoosePdfFile(const std::string&) override { return nullptr; }
+    void PrintPreview(const std::function<void(PrintDocument&)>&) override {}
+    void PrintSetup() override {}
 
     // Texts of the boxes that reported a problem, in order.
     const std::vector<std::string>& Problems() const { return problems_; }
