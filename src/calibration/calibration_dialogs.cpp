@@ -138,13 +138,14 @@ FixedDialog GainFileExistsDialog() {
                           {"Yes", "No"});
     d.caption = "File Exists";
     d.icon = DialogIcon::Question;
+    d.defaultButton = 1;  // replacing a file is never the default
     return d;
 }
 
 FormScreen CradleFinishScreen(const FixtureValues& now, const FixtureValues& before, bool metric) {
     FormScreen f(kCradleFinishDialog, kZeroCaption);
     f.AddText("Alignment of the Calibration Fixture");
-    f.AddText("New Values\tOld Values");
+    f.AddText("\tNew Values\tOld Values");
     f.AddText("Vertical\t" + ThouOrMicronsText(now.vertical, metric) + "\t" +
               ThouOrMicronsText(before.vertical, metric));
     f.AddText("Horizontal\t" + ThouOrMicronsText(now.horizontal, metric) + "\t" +

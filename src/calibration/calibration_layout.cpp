@@ -55,11 +55,15 @@ CalibrationLayout ComputeCalibrationLayout(int width, int height) {
 
     const int frameLeft = Round(0.63 * w);
     const int frameRight = Round(0.985 * w);
-    l.setupFrame = {frameLeft, top, frameRight, top + 4 * l.lineHeight + Round(0.14 * h)};
+    l.setupLabelX = frameLeft + l.fontHeight;
+    l.setupValueX = frameLeft + Round(0.42 * (frameRight - frameLeft));
+    for (int i = 0; i < 4; ++i)
+        l.setupRows[i] = top + l.lineHeight / 2 + i * l.lineHeight + (i > 0 ? l.lineHeight / 2 : 0);
     l.pictureRadius = std::max(12, Round(0.05 * h));
-    l.orientationPicture = {
-        frameLeft + Round(0.25 * (frameRight - frameLeft)) + 2 * l.fontHeight + l.pictureRadius,
-        l.setupFrame.top + 3 * l.lineHeight + l.pictureRadius + 8};
+    l.orientationPicture = {l.setupValueX + l.pictureRadius,
+                            l.setupRows[3] + l.pictureRadius + l.lineHeight / 2};
+    l.setupFrame = {frameLeft, top, frameRight,
+                    l.orientationPicture.y + l.pictureRadius + l.lineHeight / 2};
     l.readingFrame = {frameLeft, l.setupFrame.bottom + l.lineHeight, frameRight,
                       l.setupFrame.bottom + l.lineHeight + 4 * l.lineHeight + 2 * boxH};
     const int valueW = 8 * l.fontHeight;

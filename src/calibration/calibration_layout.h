@@ -19,6 +19,9 @@ struct CalibrationLayout {
     Point sensorName[4];  // centre-top of each sensor's name
     Point methodLines;    // top-left of the three lines of the zeroing method
     Rect setupFrame, readingFrame;
+    int setupRows[4] = {};  // tops of "Set-Up Settings", "Gauge Ring:", "Gain Calibration:",
+                            // "Gauge Orientation:"
+    int setupLabelX = 0, setupValueX = 0;
     Point orientationPicture;  // centre of the picture of the ring
     int pictureRadius = 0;
     Rect verticalBox, horizontalBox;

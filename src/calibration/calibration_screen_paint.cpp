@@ -129,22 +129,15 @@ void CalibrationScreen::PaintTexts(Dc& dc) {
     }
 
     Frame(dc, l.setupFrame);
-    const int x = l.setupFrame.left + l.fontHeight;
-    const int valueX = l.setupFrame.left + (l.setupFrame.Width()) / 4 + 2 * l.fontHeight;
-    int y = l.setupFrame.top + l.lineHeight / 2;
-    PutText(dc, heading, kLines, kLeft, x, y, "Set-Up Settings");
-    y += l.lineHeight + l.lineHeight / 2;
-    PutText(dc, text, kLines, kLeft, x, y, "Gauge Ring:");
-    PutText(dc, heading, kValues, kLeft, valueX, y, visit_.members.ringName);
-    y += l.lineHeight;
-    PutText(dc, text, kLines, kLeft, x, y, "Gain Calibration:");
-    PutText(dc, heading, kValues, kLeft, valueX, y, visit_.members.gainName);
-    y += l.lineHeight;
-    PutText(dc, text, kLines, kLeft, x, l.orientationPicture.y - l.fontHeight / 2,
-            "Gauge Orientation:");
+    const int x = l.setupLabelX;
+    PutText(dc, heading, kLines, kLeft, x, l.setupRows[0], "Set-Up Settings");
+    PutText(dc, text, kLines, kLeft, x, l.setupRows[1], "Gauge Ring:");
+    PutText(dc, heading, kValues, kLeft, l.setupValueX, l.setupRows[1], visit_.members.ringName);
+    PutText(dc, text, kLines, kLeft, x, l.setupRows[2], "Gain Calibration:");
+    PutText(dc, heading, kValues, kLeft, l.setupValueX, l.setupRows[2], visit_.members.gainName);
+    PutText(dc, text, kLines, kLeft, x, l.setupRows[3], "Gauge Orientation:");
     if (ctx_.setup.GaugeOrientation == 2 || ctx_.setup.GaugeOrientation == 3)
-        PutText(dc, text, kLines, kLeft, x, l.orientationPicture.y + l.fontHeight,
-                "(calibration only)");
+        PutText(dc, text, kLines, kLeft, x, l.setupRows[3] + l.lineHeight, "(calibration only)");
     PaintOrientation(dc);
 
     Frame(dc, l.readingFrame);

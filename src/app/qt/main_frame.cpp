@@ -15,6 +15,7 @@
 #include "acquisition/usb_acquisition.h"
 #include "analysis/expert_system_screen.h"
 #include "app/app_state.h"
+#include "app/calibration_command.h"
 #include "app/command_status.h"
 #include "app/commands.h"
 #include "app/hardware_availability.h"
@@ -348,13 +349,10 @@ bool CMainFrame::HardwareIsAvailable() {
     });
 }
 
-// The calibration screen takes the place of the line once the hardware is there.
 void CMainFrame::OnCalibration() {
-    if (!HardwareIsAvailable()) {
-        ShowHardwareNotDetected(state_.ui);
-        return;
-    }
-    NotYet(state_.ui, kCmdCalibration);
+    AppState& a = state_;
+    RunCalibrationCommand(CalibrationContext{a.paths, a.settings, a.setup, a.calibration, a.ui},
+                          CalibrationHardware{a.acquisition, a.clock}, HardwareIsAvailable());
 }
 
 // Live static measurement with the hardware, otherwise the viewing of stored

@@ -5,6 +5,9 @@
 #include "analysis/qt/adjustments_dlg.h"
 #include "analysis/qt/expert_system_dlg.h"
 #include "app/app_state.h"
+#include "calibration/calibration_dialogs.h"
+#include "calibration/calibration_screen.h"
+#include "calibration/qt/calibration_dlg.h"
 #include "database/database_setup.h"
 #include "database/load_screen.h"
 #include "database/qt/database_setup_dlg.h"
@@ -15,6 +18,7 @@
 #include "dynamic/gauge_position_choice.h"
 #include "dynamic/qt/dynamic_measure_dlg.h"
 #include "dynamic/qt/gauge_position_dlg.h"
+#include "platform/qt/form_dlg.h"
 #include "platform/qt/qt_ui.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
@@ -47,6 +51,10 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     });
     ui.Register(DynamicMeasureScreen::kDialogId, RunDynamicMeasureDlg);
     ui.Register(GaugePositionChoice::kDialogId, RunGaugePositionDlg);
+    ui.Register(CalibrationScreen::kDialogId, RunCalibrationDlg);
+    for (const int form : {kCalibrationNoticeDialog, kCradleFinishDialog, kKnownAlignmentDialog,
+                           kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
+        ui.Register(form, RunFormDlg);
 }
 
 }  // namespace qv

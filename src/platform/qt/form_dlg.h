@@ -1,0 +1,14 @@
+#pragma once
+// The window of a FormScreen: its items one a row, the footer buttons in a
+// row at the bottom.
+
+class QWidget;
+
+namespace qv {
+
+class ModalScreen;
+
+// Returns the number of the button pressed (the close answer for Esc).
+int RunFormDlg(ModalScreen& screen, QWidget* parent);
+
+}  // namespace qv
