@@ -1,4 +1,5 @@
 #include "app/qt/main_frame.h"
+#include "calibration/calibration_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(MainFrameHardwareTest, TheSelectedPathOfTheRigMakesTheHardwareAvailable) {
     for (int type : {0, 1}) {
         state.settings.HardwareType = type;
         frame.RunCommand(kCmdCalibration);
-        EXPECT_EQ(ui.shown.back().texts, Texts{"\"Calibration\" is not available yet."}) << type;
+        EXPECT_EQ(ui.shown.back().id, kCalibrationScreenDialog) << type;
         ui.shown.clear();
         frame.RunCommand(kCmdStaticMeasurement);
         // Never zero calibrated: the reminder first.
