@@ -17,6 +17,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/print_job.h"
+#include "platform/qt/qt_print_document.h"
 #include "trend/qt/trend_render.h"
 
 namespace qv::cli {
@@ -127,23 +129,29 @@ Size SizeOf(const CliArgs& a) {
     return Size{w, h};
 }
 
-void WritePicture(const std::string& path, bool pdf, const TrendPage& page, Size size) {
+void WritePng(const std::string& path, const TrendPage& page, Size size) {
     const auto app = MakeGuiApplication();
     QByteArray bytes;
-    if (pdf) {
-        const auto made = TrendPdf(page);
-        if (!made) throw std::runtime_error("cannot draw the PDF page");
-        bytes = *made;
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!RenderTrendImage(page, size).save(&buffer, "PNG"))
-            throw std::runtime_error("cannot draw the picture");
-    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RenderTrendImage(page, size).save(&buffer, "PNG"))
+        throw std::runtime_error("cannot draw the picture");
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     if (const auto written = WriteFileAtomic(path, {data, static_cast<std::size_t>(bytes.size())});
         !written)
         throw std::runtime_error(written.error);
+}
+
+// The printed page, A4 landscape.
+void WritePdf(const std::string& path, const TrendPage& page) {
+    const auto app = MakeGuiApplication();
+    PdfFileDocument pdf(
+        path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    PrintState state;
+    const std::string failure = PrintOnePage(pdf, state, [&](Dc& dc) {
+        DrawPrintedTrendPage(dc, page, Size{state.PageWidth, state.PageHeight});
+    });
+    if (!failure.empty()) throw std::runtime_error(failure);
 }
 
 }  // namespace
@@ -182,8 +190,8 @@ int RunTrend(const Args& args) {
         WriteJson(std::cout, folder, page.history);
     else if (a.Flag("json"))
         WriteJson(std::cout, folder, page.history);
-    if (const auto png = a.Option("png")) WritePicture(*png, false, page, SizeOf(a));
-    if (const auto pdf = a.Option("pdf")) WritePicture(*pdf, true, page, SizeOf(a));
+    if (const auto png = a.Option("png")) WritePng(*png, page, SizeOf(a));
+    if (const auto pdf = a.Option("pdf")) WritePdf(*pdf, page);
     return 0;
 }
 

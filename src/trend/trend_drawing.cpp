@@ -150,4 +150,15 @@ void DrawTrendPage(Dc& dc, const TrendPage& page, const Rect& area, const GraphP
               palette);
 }
 
+PageMapping TrendPageMapping(Size page) {
+    return PageMapping{Point{0, 0}, kTrendPageSize, Point{page.cx / 16, page.cy / 12},
+                       Size{static_cast<int>(0.91 * page.cx), static_cast<int>(0.91 * page.cy)}};
+}
+
+void DrawPrintedTrendPage(Dc& page, const TrendPage& trend, Size extent) {
+    ApplyMapping(page, TrendPageMapping(extent));
+    DrawTrendPage(page, trend, Rect{0, 0, kTrendPageSize.cx, kTrendPageSize.cy}, PrintPalette());
+    page.ResetMapping();
+}
+
 }  // namespace qv

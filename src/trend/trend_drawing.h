@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/graph_palette.h"
+#include "display/print_page.h"
 #include "platform/dc.h"
 #include "trend/bodymaker_history.h"
 #include "trend/trend_chart.h"
@@ -30,5 +31,12 @@ inline constexpr Size kTrendPageSize{1400, 900};
 
 // Lays the chart out in `area` and draws it.
 void DrawTrendPage(Dc& dc, const TrendPage& page, const Rect& area, const GraphPalette& palette);
+
+// The printed page: kTrendPageSize over 91 % of the page, from 1/16 of its
+// width and 1/12 of its height, as the main view prints.
+PageMapping TrendPageMapping(Size page);
+
+// Draws the page in print colours onto a printer page of `extent` device units.
+void DrawPrintedTrendPage(Dc& page, const TrendPage& trend, Size extent);
 
 }  // namespace qv

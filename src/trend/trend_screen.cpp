@@ -1,10 +1,14 @@
 #include "trend/trend_screen.h"
 
+#include "display/print_page.h"
+
 namespace qv {
 
 TrendScreen::TrendScreen(const fs::path& dataFolder, const DatabaseSelection& last,
-                         const Settings& settings)
+                         const Settings& settings, Ui& ui, PrintState& print)
     : combos(dataFolder, last.LastPlant, last.LastLine, last.LastBodymaker),
+      ui_(ui),
+      print_(print),
       siteProfile_(settings.SiteProfile) {
     page_.options = TrendOptionsOf(settings);
     combos.Fill();
@@ -52,6 +56,19 @@ bool TrendScreen::ChooseAt(Point mouse) {
     chosenFile = combos.BodymakerFolder() /
                  page_.history.entries[static_cast<std::size_t>(point->entry)].fileName;
     return true;
+}
+
+void TrendScreen::Print() {
+    PrintAndTell(ui_, ui_.ChoosePrinter(), print_, [this](Dc& page) {
+        DrawPrintedTrendPage(page, page_, Size{print_.PageWidth, print_.PageHeight});
+    });
+}
+
+void TrendScreen::ExportPdf() {
+    PrintAndTell(ui_, ui_.ChoosePdfFile(PdfFileName(combos.Bodymaker(), "trend")), print_,
+                 [this](Dc& page) {
+                     DrawPrintedTrendPage(page, page_, Size{print_.PageWidth, print_.PageHeight});
+                 });
 }
 
 }  // namespace qv

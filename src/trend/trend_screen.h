@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "database/database_paths.h"
 #include "database/level_combos.h"
+#include "platform/print_job.h"
 #include "platform/ui.h"
 #include "trend/trend_chart.h"
 #include "trend/trend_drawing.h"
@@ -20,8 +21,8 @@ class TrendScreen final : public ModalScreen {
   public:
     static constexpr int kDialogId = 300;
 
-    TrendScreen(const fs::path& dataFolder, const DatabaseSelection& last,
-                const Settings& settings);
+    TrendScreen(const fs::path& dataFolder, const DatabaseSelection& last, const Settings& settings,
+                Ui& ui, PrintState& print);
     int DialogId() const override { return kDialogId; }
 
     void PickPlant(const std::string& plant);
@@ -36,12 +37,19 @@ class TrendScreen final : public ModalScreen {
     // Chooses the file of the point at `mouse`; true when there is one.
     bool ChooseAt(Point mouse);
 
+    // "Print" and "Export PDF...": the page on the printer or PDF file the
+    // user chooses; a failure is told.
+    void Print();
+    void ExportPdf();
+
     LevelCombos combos;
     std::optional<fs::path> chosenFile;  // set by ChooseAt: open it in the main view
 
   private:
     void Reload();
 
+    Ui& ui_;
+    PrintState& print_;
     int siteProfile_ = 0;
     TrendPage page_;
     TrendChart chart_;

@@ -1,23 +1,17 @@
 #include "trend/qt/trend_dlg.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include "database/qt/level_combo_boxes.h"
-#include "platform/files.h"
 #include "platform/qt/qt_dc.h"
-#include "trend/qt/trend_render.h"
 #include "trend/trend_screen.h"
 
 namespace qv {
@@ -62,37 +56,6 @@ class TrendChartWidget final : public QWidget {
     QDialog& dialog_;
 };
 
-void Print(const TrendScreen& screen, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName("MyPrintJob");
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        QMessageBox::warning(parent, "Print", "The printer could not be started.");
-        return;
-    }
-    PaintTrendPage(painter, printer.width(), printer.height(), screen.Page());
-    painter.end();
-}
-
-void ExportPdf(const TrendScreen& screen, QWidget* parent) {
-    const QString suggested =
-        QString::fromStdString(screen.combos.Bodymaker()).trimmed() + " trend.pdf";
-    const QString path =
-        QFileDialog::getSaveFileName(parent, "Export PDF", suggested, "PDF files (*.pdf)");
-    if (path.isEmpty()) return;
-    const auto pdf = TrendPdf(screen.Page());
-    const auto* data = pdf ? reinterpret_cast<const std::uint8_t*>(pdf->constData()) : nullptr;
-    const FileResult written =
-        pdf ? WriteFileAtomic(path.toStdString(), {data, static_cast<std::size_t>(pdf->size())})
-            : FileResult::Failed("the page could not be drawn");
-    if (!written)
-        QMessageBox::warning(parent, "Export PDF",
-                             "The PDF was not written: " + QString::fromStdString(written.error));
-}
-
 }  // namespace
 
 int RunTrendDlg(ModalScreen& s, QWidget* parent) {
@@ -123,8 +86,8 @@ int RunTrendDlg(ModalScreen& s, QWidget* parent) {
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    QObject::connect(print, &QPushButton::clicked, &dlg, [&] { Print(screen, &dlg); });
-    QObject::connect(exportPdf, &QPushButton::clicked, &dlg, [&] { ExportPdf(screen, &dlg); });
+    QObject::connect(print, &QPushButton::clicked, &dlg, [&] { screen.Print(); });
+    QObject::connect(exportPdf, &QPushButton::clicked, &dlg, [&] { screen.ExportPdf(); });
     QObject::connect(close, &QPushButton::clicked, &dlg, &QDialog::reject);
 
     if (const QScreen* display = QGuiApplication::primaryScreen()) {
