@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "acquisition/presence.h"
+#include "app/app_state.h"
 #include "app/setup_store.h"
 #include "dynamic/capture_loop.h"
 #include "dynamic/headless_measurement.h"

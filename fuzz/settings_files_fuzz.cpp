@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "app/preferences_file.h"
-#include "app/setup_name_file.h"
-#include "app/units_file.h"
+#include "model/preferences_file.h"
+#include "model/setup_name_file.h"
+#include "model/units_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);

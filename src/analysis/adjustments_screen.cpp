@@ -1,12 +1,11 @@
 #include "analysis/adjustments_screen.h"
 
 #include "analysis/report_pages.h"
-#include "app/app_state.h"
 #include "display/graph_text.h"
 
 namespace qv {
 
-AdjustmentInput AdjustmentInputOf(const AppState& state) {
+AdjustmentInput AdjustmentInputOf(const ReportParts& state) {
     const MeasurementRecord& r = state.document.ActiveRecord();
     AdjustmentInput in;
     in.outcome = state.analysis.outcome;
@@ -19,7 +18,7 @@ AdjustmentInput AdjustmentInputOf(const AppState& state) {
     return in;
 }
 
-AdjustmentsScreen::AdjustmentsScreen(AppState& state)
+AdjustmentsScreen::AdjustmentsScreen(ReportParts state)
     : state_(state),
       xyMode_(state.analysis.XYMode),
       layout_(LayoutAdjustments(AdjustmentInputOf(state))) {}
@@ -39,7 +38,7 @@ void AdjustmentsScreen::Info() {
     state_.ui.RunModal(screen);
 }
 
-AdjustmentsTitleSource AdjustmentsTitleSourceOf(const AppState& state) {
+AdjustmentsTitleSource AdjustmentsTitleSourceOf(const ReportParts& state) {
     const DocumentState& doc = state.document.state;
     const MeasurementRecord& r = state.document.ActiveRecord();
     AdjustmentsTitleSource t;

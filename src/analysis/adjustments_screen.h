@@ -6,26 +6,25 @@
 #include <vector>
 
 #include "analysis/adjustments_layout.h"
+#include "analysis/report_parts.h"
 #include "display/print_page.h"
 #include "platform/ui.h"
 
 namespace qv {
 
-struct AppState;
-
 // The re-alignment screen's inputs as they stand now: the outcome of the last
 // report, the record of ActiveSide and the settings.
-AdjustmentInput AdjustmentInputOf(const AppState& state);
+AdjustmentInput AdjustmentInputOf(const ReportParts& state);
 
 // The title of the printed page, from the record of ActiveSide and the
 // report the outcome belongs to.
-AdjustmentsTitleSource AdjustmentsTitleSourceOf(const AppState& state);
+AdjustmentsTitleSource AdjustmentsTitleSourceOf(const ReportParts& state);
 
 class AdjustmentsScreen final : public ModalScreen {
   public:
     static constexpr int kDialogId = 234;
     // Reads the outcome once, as the screen opens.
-    explicit AdjustmentsScreen(AppState& state);
+    explicit AdjustmentsScreen(ReportParts state);
     int DialogId() const override { return kDialogId; }
 
     const AdjustmentLayout& Layout() const { return layout_; }
@@ -45,7 +44,7 @@ class AdjustmentsScreen final : public ModalScreen {
   private:
     void PrintOn(PrintDocument* document, OffscreenImage& picture);
 
-    AppState& state_;
+    ReportParts state_;
     bool xyMode_;
     AdjustmentLayout layout_;
 };

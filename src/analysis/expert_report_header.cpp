@@ -1,8 +1,9 @@
 #include <cstdio>
 
 #include "analysis/expert_report_parts.h"
-#include "display/header_text.h"
 #include "display/print_page.h"
+#include "model/field_text.h"
+#include "record/header_text.h"
 
 namespace qv {
 

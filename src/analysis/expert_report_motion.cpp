@@ -3,6 +3,7 @@
 
 #include "analysis/expert_report_parts.h"
 #include "analysis/stroke_statistics.h"
+#include "model/field_text.h"
 
 namespace qv {
 

@@ -9,8 +9,8 @@
 #include "analysis/expert_report.h"
 #include "analysis/pair_math.h"
 #include "analysis/report_writer.h"
-#include "display/graph_text.h"  // FieldText
 #include "display/print_page.h"
+#include "model/field_text.h"
 
 namespace qv {
 

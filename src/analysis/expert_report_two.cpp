@@ -6,6 +6,7 @@
 
 #include "analysis/expert_report_parts.h"
 #include "analysis/positions_agree.h"
+#include "model/field_text.h"
 
 namespace qv {
 

@@ -2,11 +2,10 @@
 
 #include "analysis/adjustments_screen.h"
 #include "analysis/report_pages.h"
-#include "app/app_state.h"
 
 namespace qv {
 
-ReportSource ReportSourceOf(const AppState& state) {
+ReportSource ReportSourceOf(const ReportParts& state) {
     const CQuorvDoc& doc = state.document;
     ReportSource source;
     source.records = {&doc.records[0], &doc.records[1]};
@@ -45,7 +44,7 @@ void ExpertSystemScreen::PrintOn(PrintDocument* document) {
     });
 }
 
-void OnExpertSystem(AppState& state) {
+void OnExpertSystem(ReportParts state) {
     const CQuorvDoc& doc = state.document;
     if (doc.state.NothingLoaded) return;
     if (doc.state.SplitScreen != 0) {

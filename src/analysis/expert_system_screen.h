@@ -4,20 +4,19 @@
 // with the "Adjustments" screen opened from it.
 
 #include "analysis/expert_report.h"
+#include "analysis/report_parts.h"
 #include "platform/ui.h"
 
 namespace qv {
 
-struct AppState;
-
 // The report of what the main window shows, with the worst-stroke figures
 // its last drawing left.
-ReportSource ReportSourceOf(const AppState& state);
+ReportSource ReportSourceOf(const ReportParts& state);
 
 class ExpertSystemScreen final : public ModalScreen {
   public:
     static constexpr int kDialogId = 153;
-    explicit ExpertSystemScreen(AppState& state) : state_(state) {}
+    explicit ExpertSystemScreen(ReportParts state) : state_(state) {}
     int DialogId() const override { return kDialogId; }
 
     // Draws the whole report and rewrites the report outcome.
@@ -33,11 +32,11 @@ class ExpertSystemScreen final : public ModalScreen {
   private:
     void PrintOn(PrintDocument* document);
 
-    AppState& state_;
+    ReportParts state_;
 };
 
 // The Tools menu's "Expert System" (command 32778): opens the screen when
 // there is something to report on.
-void OnExpertSystem(AppState& state);
+void OnExpertSystem(ReportParts state);
 
 }  // namespace qv

@@ -4,13 +4,15 @@
 
 #include "acquisition/acquisition_state.h"
 #include "analysis/analysis_state.h"
-#include "app/main_menu.h"
-#include "app/screen_geometry.h"
-#include "app/settings.h"
-#include "app/setup_file.h"
+#include "analysis/report_parts.h"
 #include "calibration/gauge_calibration.h"
 #include "database/database_paths.h"
-#include "display/graph_state.h"
+#include "dynamic/measurement_parts.h"
+#include "model/graph_state.h"
+#include "model/main_menu.h"
+#include "model/screen_geometry.h"
+#include "model/settings.h"
+#include "model/setup_file.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/print_job.h"
@@ -38,6 +40,12 @@ struct AppState {
     AnalysisState analysis;            // the report's outcome for the re-alignment screens
     AcquisitionState acquisition;      // the hardware paths and their kits
     PrintState print;                  // Printing and the page extents, during one print
+
+    // The parts a core screen or command uses, handed to it in place of the whole.
+    operator MeasurementParts() {
+        return {paths, clock, ui, settings, setup, calibration, acquisition, document, menu};
+    }
+    operator ReportParts() { return {document, settings, graphs, analysis, ui, print}; }
 };
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "app/command_status.h"
 
-#include "app/commands.h"
+#include "model/commands.h"
 
 namespace qv {
 

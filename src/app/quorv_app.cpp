@@ -1,9 +1,9 @@
 #include "app/quorv_app.h"
 
-#include "app/preferences_file.h"
-#include "app/site_profile.h"
 #include "app/startup.h"
-#include "app/units_file.h"
+#include "model/preferences_file.h"
+#include "model/site_profile.h"
+#include "model/units_file.h"
 
 namespace qv {
 

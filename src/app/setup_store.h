@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "app/settings.h"
-#include "app/setup_codec.h"
-#include "app/setup_file.h"
 #include "calibration/gauge_calibration.h"
+#include "model/settings.h"
+#include "model/setup_codec.h"
+#include "model/setup_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

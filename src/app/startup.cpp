@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/setup_name_file.h"
 #include "app/setup_store.h"
 #include "calibration/calibration_store.h"
+#include "model/setup_name_file.h"
 
 namespace qv {
 

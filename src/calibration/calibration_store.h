@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/setup_file.h"
 #include "calibration/gauge_calibration.h"
+#include "model/setup_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

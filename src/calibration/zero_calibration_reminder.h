@@ -3,7 +3,7 @@
 // measurement, that the gauge ring was last zero calibrated more than 36
 // hours ago (or never).
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"

@@ -1,8 +1,8 @@
 #include "cli/cli_root.h"
 
-#include "app/settings.h"
-#include "app/site_profile.h"
-#include "app/units_file.h"
+#include "model/settings.h"
+#include "model/site_profile.h"
+#include "model/units_file.h"
 
 namespace qv::cli {
 

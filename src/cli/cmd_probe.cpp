@@ -8,11 +8,11 @@
 
 #include "acquisition/card_search.h"
 #include "acquisition/usb_acquisition.h"
-#include "app/units_file.h"
 #include "cli/cli_args.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
+#include "model/units_file.h"
 #include "platform/scripted_ui.h"
 
 namespace qv::cli {

@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/screen_geometry.h"
-#include "app/units_file.h"
 #include "cli/cli_args.h"
 #include "cli/cli_gui.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "display/qt/view_render.h"
 #include "display/view_input.h"
+#include "model/screen_geometry.h"
+#include "model/units_file.h"
 #include "platform/scripted_ui.h"
 #include "record/quorv_doc.h"
 

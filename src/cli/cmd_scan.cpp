@@ -9,11 +9,11 @@
 #include <stdexcept>
 
 #include "acquisition/scan_collection.h"
-#include "app/units_file.h"
 #include "cli/cli_args.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "hardware/cbw32.h"
+#include "model/units_file.h"
 #include "platform/scripted_ui.h"
 
 namespace qv::cli {

@@ -1,5 +1,5 @@
-#include "app/preferences_file.h"
 #include "cli/dump_decoder.h"
+#include "model/preferences_file.h"
 
 namespace qv::cli {
 

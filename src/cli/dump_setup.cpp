@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "app/setup_codec.h"
 #include "cli/dump_decoder.h"
+#include "model/setup_codec.h"
 
 namespace qv::cli {
 

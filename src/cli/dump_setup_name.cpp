@@ -1,5 +1,5 @@
-#include "app/setup_name_file.h"
 #include "cli/dump_decoder.h"
+#include "model/setup_name_file.h"
 
 namespace qv::cli {
 

@@ -1,5 +1,5 @@
-#include "app/units_file.h"
 #include "cli/dump_decoder.h"
+#include "model/units_file.h"
 
 namespace qv::cli {
 

@@ -4,8 +4,8 @@
 
 #include "acquisition/acquisition_state.h"
 #include "app/startup.h"
-#include "app/units_file.h"
 #include "cli/cli_root.h"
+#include "model/units_file.h"
 
 namespace qv::cli {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/units_file.h"
 #include "cli/cli_root.h"
 #include "display/view_drawing.h"
 #include "display/view_input.h"
+#include "model/units_file.h"
 #include "platform/recording_dc.h"
 
 namespace qv::cli {

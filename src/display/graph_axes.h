@@ -3,11 +3,11 @@
 // domer bands, scale rings with their labels, value axes and crank-angle axes
 // with the marker lines.
 
-#include "display/graph_state.h"
 #include "display/profile_scale.h"
 #include "display/round_plot.h"
 #include "display/view_layout.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
 #include "platform/dc.h"
 #include "record/measurement_record.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 // Text of the graphs: one call places a string in a font and colour.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,13 +20,5 @@ void PutTextOn(Dc& dc, const Font& font, Color color, Color background, unsigned
                int y, std::string_view text);
 
 int TextWidth(Dc& dc, const Font& font, std::string_view text);
-
-// A NUL-terminated fixed-width text field.
-template <std::size_t N>
-std::string FieldText(const std::array<char, N>& field) {
-    std::size_t n = 0;
-    while (n < N && field[n] != '\0') ++n;
-    return std::string(field.data(), n);
-}
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "display/graph_state.h"
+#include "model/graph_state.h"
 #include "platform/dc.h"
 
 namespace qv {

@@ -1,9 +1,9 @@
 #pragma once
 // The Primary Display: the record of ActiveSide over the whole view.
 
-#include "display/graph_state.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
 #include "platform/dc.h"
 
 namespace qv {

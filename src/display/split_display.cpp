@@ -8,11 +8,13 @@
 #include "display/draw_helpers.h"
 #include "display/graph_axes.h"
 #include "display/graph_text.h"
-#include "display/header_text.h"
+#include "display/label_value.h"
 #include "display/part_drawing.h"
 #include "display/summary_drawing.h"
 #include "display/view_chrome.h"
 #include "display/view_layout.h"
+#include "model/field_text.h"
+#include "record/header_text.h"
 
 namespace qv {
 

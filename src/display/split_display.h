@@ -3,9 +3,9 @@
 // each with the round plot and the two graphs of the chosen stroke part, on
 // common scales.
 
-#include "display/graph_state.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
 #include "platform/dc.h"
 
 namespace qv {

@@ -2,9 +2,9 @@
 // The main view's drawing: the empty view, the Primary Display or the Split
 // Screen Display, chosen by the document's state.
 
-#include "display/graph_state.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
 #include "platform/dc.h"
 
 namespace qv {

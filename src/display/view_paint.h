@@ -3,9 +3,9 @@
 // area, the settings that change the look, fonts and colours. Filled before
 // painting, never read from elsewhere while painting.
 
-#include "app/screen_geometry.h"
-#include "app/settings.h"
 #include "display/graph_palette.h"
+#include "model/screen_geometry.h"
+#include "model/settings.h"
 #include "platform/dc.h"
 
 namespace qv {

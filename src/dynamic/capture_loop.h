@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/settings.h"
 #include "dynamic/dynamic_capture.h"
 #include "dynamic/stroke_store.h"
+#include "model/settings.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "record/measurement_record.h"
 
 namespace qv {

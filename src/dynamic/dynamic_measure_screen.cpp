@@ -23,7 +23,7 @@ std::string PositionName(const SetupFile& setup, int index) {
 
 }  // namespace
 
-DynamicMeasureScreen::DynamicMeasureScreen(AppState& app, int positionIndex)
+DynamicMeasureScreen::DynamicMeasureScreen(MeasurementParts app, int positionIndex)
     : app_(app), position_(positionIndex == 1 ? 1 : 0) {
     if (app.setup.AutoTrigger == 0) positionText_ = PositionName(app.setup, position_);
 }

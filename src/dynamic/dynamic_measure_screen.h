@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
 #include "display/round_plot.h"
 #include "dynamic/dynamic_capture.h"
 #include "dynamic/dynamic_screen_layout.h"
 #include "dynamic/live_traces.h"
+#include "dynamic/measurement_parts.h"
 #include "dynamic/stroke_store.h"
 #include "platform/dc.h"
 #include "platform/ui.h"
@@ -31,7 +31,7 @@ class DynamicMeasureScreen final : public ModalScreen {
     static constexpr int kArmTriggerCommand = 1008;
 
     // positionIndex: the gauge position chosen for Manual capture (0 or 1).
-    DynamicMeasureScreen(AppState& app, int positionIndex);
+    DynamicMeasureScreen(MeasurementParts app, int positionIndex);
     ~DynamicMeasureScreen() override;
     int DialogId() const override { return kDialogId; }
 
@@ -79,7 +79,7 @@ class DynamicMeasureScreen final : public ModalScreen {
     void ShowStroke(const AcceptedStroke& accepted);
     void DrawTrace(const Alignment* points);
 
-    AppState& app_;
+    MeasurementParts app_;
     int position_;
     DynamicLayout layout_;
     bool started_ = false;

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-void OnDynamicMeasurement(AppState& app) {
+void OnDynamicMeasurement(MeasurementParts app) {
     Ui& ui = app.ui;
     CQuorvDoc& doc = app.document;
     if (!DynamicHardwareAvailable(app)) return;

@@ -3,10 +3,10 @@
 // measurement can be made, the dynamic measurement screen, and the record
 // filled from what it kept.
 
-#include "app/app_state.h"
+#include "dynamic/measurement_parts.h"
 
 namespace qv {
 
-void OnDynamicMeasurement(AppState& app);
+void OnDynamicMeasurement(MeasurementParts app);
 
 }  // namespace qv

@@ -1,10 +1,10 @@
 #pragma once
 // Writing a finished measurement into the primary record of the document.
 
-#include "app/main_menu.h"
-#include "app/setup_file.h"
 #include "dynamic/capture_state.h"
 #include "dynamic/stroke_store.h"
+#include "model/main_menu.h"
+#include "model/setup_file.h"
 #include "platform/clock.h"
 #include "record/quorv_doc.h"
 

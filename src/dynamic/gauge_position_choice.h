@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/ui.h"
 
 namespace qv {

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-bool DynamicHardwareAvailable(AppState& app) {
+bool DynamicHardwareAvailable(MeasurementParts app) {
     const Settings& s = app.settings;
     AcquisitionState& acq = app.acquisition;
     bool available;
@@ -26,7 +26,7 @@ bool DynamicHardwareAvailable(AppState& app) {
     return available;
 }
 
-std::string DynamicSetupRefusal(AppState& app) {
+std::string DynamicSetupRefusal(MeasurementParts app) {
     const auto& positions = app.setup.Positions;
     auto error = [&](int id, const char* text) {
         app.ui.Ask(FixedDialog{id, "Error", {text}, {"OK"}, 0, 0, DialogIcon::Error});
@@ -39,7 +39,7 @@ std::string DynamicSetupRefusal(AppState& app) {
     return {};
 }
 
-std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
+std::string DynamicMeasurementRefusal(MeasurementParts app, int positionIndex) {
     if (!DynamicHardwareAvailable(app)) return "Hardware not detected";
     if (std::string why = DynamicSetupRefusal(app); !why.empty()) return why;
     if (!app.setup.AutoTrigger && !app.setup.Positions[positionIndex == 1 ? 1 : 0].Enabled)
@@ -47,7 +47,7 @@ std::string DynamicMeasurementRefusal(AppState& app, int positionIndex) {
     return {};
 }
 
-bool PrepareHardware(AppState& app) {
+bool PrepareHardware(MeasurementParts app) {
     if (app.settings.HardwareType == 1) return true;
     AcquisitionState& acq = app.acquisition;
     acq.CardUseMode = 1;
@@ -59,7 +59,7 @@ bool PrepareHardware(AppState& app) {
     return true;
 }
 
-MeasureOutcome MeasureDynamic(AppState& app, const MeasureRequest& request) {
+MeasureOutcome MeasureDynamic(MeasurementParts app, const MeasureRequest& request) {
     MeasureOutcome out;
     out.refused = DynamicMeasurementRefusal(app, request.positionIndex);
     if (!out.refused.empty()) return out;

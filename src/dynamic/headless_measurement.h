@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app_state.h"
 #include "dynamic/dynamic_capture.h"
+#include "dynamic/measurement_parts.h"
 
 namespace qv {
 
@@ -29,20 +29,20 @@ struct MeasureOutcome {
 // The hardware path chosen by HardwareType can measure (the USB board answers
 // its test scan, or the PC card was identified); shows "Hardware not
 // detected" when it cannot.
-bool DynamicHardwareAvailable(AppState& app);
+bool DynamicHardwareAvailable(MeasurementParts app);
 // The set-up and calibration allow a measurement: a gauge position enabled
 // and both gains non-zero. Shows the refusal's "Error" box and returns its
 // text; empty when they do.
-std::string DynamicSetupRefusal(AppState& app);
+std::string DynamicSetupRefusal(MeasurementParts app);
 
 // The checks of the "Dynamic Measurement" command that need no answer from
 // the user; a reason when the measurement cannot be made.
-std::string DynamicMeasurementRefusal(AppState& app, int positionIndex);
+std::string DynamicMeasurementRefusal(MeasurementParts app, int positionIndex);
 
 // Prepares the path chosen by HardwareType (PC card: created for triggered
 // blocks with its buffer). False when the card is not found.
-bool PrepareHardware(AppState& app);
+bool PrepareHardware(MeasurementParts app);
 
-MeasureOutcome MeasureDynamic(AppState& app, const MeasureRequest& request);
+MeasureOutcome MeasureDynamic(MeasurementParts app, const MeasureRequest& request);
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // Auto data capture tells the gauge position from the signal: the stable ram
 // region starts at a position-specific fraction of the zone.
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // "Re-calculate Dome Station Misalignment": the box that explains it
 // (CRecalcDomeDlg) and the command of the main view.
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/ui.h"
 #include "record/quorv_doc.h"
 

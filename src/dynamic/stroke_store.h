@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "app/setup_file.h"
 #include "dynamic/capture_state.h"
 #include "dynamic/speed_ring.h"
+#include "model/setup_file.h"
 #include "record/measurement_record.h"
 
 namespace qv {

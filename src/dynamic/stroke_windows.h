@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "app/setup_file.h"
 #include "dynamic/capture_state.h"
 #include "dynamic/signal_view.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

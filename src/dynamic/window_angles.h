@@ -3,8 +3,8 @@
 // first and last points, that is each window narrowed to the centres of its
 // outer runs.
 
-#include "app/setup_file.h"
 #include "dynamic/window_fractions.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

@@ -9,6 +9,7 @@
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/usb_acquisition.h"
 #include "dynamic/zone_analysis.h"
+#include "model/field_text.h"
 #include "platform/binio.h"
 
 namespace qv {
@@ -17,7 +18,7 @@ namespace {
 
 // The background scan of one burst; nullopt when it cannot be started or
 // does not finish in time.
-std::optional<std::vector<std::uint16_t>> UsbBurst(AppState& app) {
+std::optional<std::vector<std::uint16_t>> UsbBurst(MeasurementParts app) {
     const Settings& s = app.settings;
     AcquisitionState& acq = app.acquisition;
     UniversalLibrary& ul = *acq.library;
@@ -42,7 +43,7 @@ std::optional<std::vector<std::uint16_t>> UsbBurst(AppState& app) {
     return buffer;
 }
 
-std::optional<std::vector<std::uint16_t>> CardBurst(AppState& app) {
+std::optional<std::vector<std::uint16_t>> CardBurst(MeasurementParts app) {
     AcquisitionState& acq = app.acquisition;
     AllocateBlockBuffer(acq);
     if (!acq.card->TakeOneBlock(acq.BlockBuffer)) return std::nullopt;
@@ -80,7 +81,7 @@ std::string ZoneFieldText(int zoneFrom, int zoneTo) {
     return text.data();
 }
 
-bool ResetMeasurementZone(AppState& app, int position, SetupFile& edited) {
+bool ResetMeasurementZone(MeasurementParts app, int position, SetupFile& edited) {
     const Settings& s = app.settings;
     AcquisitionState& acq = app.acquisition;
     const bool usb = s.HardwareType == 1;

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "app/setup_file.h"
+#include "dynamic/measurement_parts.h"
+#include "model/field_text.h"
+#include "model/setup_file.h"
 
 namespace qv {
 
@@ -24,6 +25,6 @@ std::string ZoneFieldText(int zoneFrom, int zoneTo);
 // InRangeVolts, the position's ZoneWidth, ZoneFrom, ZoneTo and
 // RecognitionRatio into `edited` (position 0 or 1). True when stored; the
 // caller marks the set-up changed and refreshes the zone field.
-bool ResetMeasurementZone(AppState& app, int position, SetupFile& edited);
+bool ResetMeasurementZone(MeasurementParts app, int position, SetupFile& edited);
 
 }  // namespace qv

@@ -1,6 +1,6 @@
 #include "record/document_commands.h"
 
-#include "app/commands.h"
+#include "model/commands.h"
 #include "platform/binio.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/main_menu.h"
+#include "model/main_menu.h"
 #include "record/quorv_doc.h"
 
 namespace qv {

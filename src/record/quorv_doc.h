@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/binio.h"
 #include "platform/files.h"
 #include "platform/ui.h"

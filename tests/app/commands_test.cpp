@@ -1,11 +1,11 @@
-#include "app/commands.h"
+#include "model/commands.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "app/command_status.h"
-#include "app/toolbar.h"
+#include "model/toolbar.h"
 
 namespace qv {
 namespace {

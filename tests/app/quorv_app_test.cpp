@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/units_file.h"
 #include "calibration/calibration_files.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
+#include "model/units_file.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences_file.h"
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/units_file.h"
 #include "calibration/calibration_files.h"
+#include "model/preferences_file.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
+#include "model/units_file.h"
 #include "support/run_cli.h"
 #include "support/temp_root.h"
 

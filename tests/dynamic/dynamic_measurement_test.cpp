@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/app_state.h"
 #include "calibration/calibration_store.h"
 #include "dynamic/dynamic_measure_screen.h"
 #include "dynamic/gauge_position_choice.h"

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/app_state.h"
 #include "app/setup_store.h"
 #include "dynamic/headless_measurement.h"
 #include "hardware/hardware_rig.h"

@@ -7,6 +7,7 @@
 
 #include "dynamic/zone_reset.h"
 #include "measurement_fixture.h"
+#include "model/field_text.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "model/commands.h"
 #include "platform/files.h"
 #include "platform/scripted_ui.h"
 #include "record/comments_screen.h"

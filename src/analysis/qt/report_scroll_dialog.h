@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "analysis/report_dialog_geometry.h"
-#include "app/screen_geometry.h"
+#include "model/screen_geometry.h"
 
 class QPainter;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_menu.h"
+#include "model/main_menu.h"
 
 class QAction;
 class QMenu;

@@ -5,8 +5,8 @@
 #include "app/app_state.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/qt_recent_file_store.h"
+#include "app/qt/quorv_view.h"
 #include "app/recent_file_list.h"
-#include "display/qt/quorv_view.h"
 #include "platform/qt/qt_ui.h"
 
 namespace qv {

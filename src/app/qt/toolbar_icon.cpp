@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/toolbar.h"
+#include "model/toolbar.h"
 
 namespace qv {
 

@@ -13,7 +13,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/qt/fit_tall_screen.h"
+#include "model/screen_geometry.h"
+#include "platform/qt/fit_tall_screen.h"
 
 namespace qv {
 
@@ -42,7 +43,8 @@ CDatabaseSetupDlg::CDatabaseSetupDlg(DatabaseSetup& setup, const ScreenGeometry&
                                      QWidget* parent)
     : QDialog(parent), setup_(setup) {
     setWindowTitle("Database for the Data Files");
-    FitTallScreen(*this, BuildContent(), geometry, 1021, 707);
+    const ScreenSize fit = TallScreenFit(geometry);
+    FitTallScreen(*this, BuildContent(), {1021, 707}, {fit.width, fit.height});
     Show();
 }
 

@@ -7,9 +7,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/qt/fit_tall_screen.h"
 #include "database/load_screen.h"
 #include "database/qt/level_combo_boxes.h"
+#include "model/screen_geometry.h"
+#include "platform/qt/fit_tall_screen.h"
 
 namespace qv {
 
@@ -87,7 +88,8 @@ int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geome
         dlg.reject();
     });
 
-    FitTallScreen(dlg, content, geometry, 1021, 707);
+    const ScreenSize fit = TallScreenFit(geometry);
+    FitTallScreen(dlg, content, {1021, 707}, {fit.width, fit.height});
     return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 

@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt/fit_tall_screen.h"
 #include "database/qt/level_combo_boxes.h"
 #include "database/save_screen.h"
+#include "model/screen_geometry.h"
+#include "platform/qt/fit_tall_screen.h"
 
 namespace qv {
 
@@ -64,7 +65,8 @@ int RunSaveDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geome
         dlg.reject();
     });
 
-    FitTallScreen(dlg, content, geometry, 1021, 707);
+    const ScreenSize fit = TallScreenFit(geometry);
+    FitTallScreen(dlg, content, {1021, 707}, {fit.width, fit.height});
     const int result = dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
     save.makingCans = makingCans->isChecked();
     return result;

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <string>
 
-#include "app/settings.h"
-#include "display/graph_state.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
+#include "model/settings.h"
 
 namespace qv {
 

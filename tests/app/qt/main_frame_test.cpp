@@ -11,11 +11,11 @@
 
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "app/app_state.h"
-#include "app/commands.h"
+#include "app/qt/quorv_view.h"
 #include "app/recent_file_list.h"
 #include "database/load_screen.h"
-#include "display/qt/quorv_view.h"
 #include "hardware/hardware_rig.h"
+#include "model/commands.h"
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
 #include "record/data_file_dialog.h"

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "app/screen_geometry.h"
 #include "database/database_setup.h"
 #include "database/load_screen.h"
 #include "database/qt/database_setup_dlg.h"
 #include "database/qt/level_combo_boxes.h"
 #include "database/qt/load_dlg.h"
+#include "model/screen_geometry.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 

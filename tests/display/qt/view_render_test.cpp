@@ -9,11 +9,11 @@
 #include <QMouseEvent>
 
 #include "app/app_state.h"
-#include "display/graph_state.h"
-#include "display/qt/quorv_view.h"
+#include "app/qt/quorv_view.h"
 #include "display/summary_drawing.h"
 #include "display/summary_figures.h"
 #include "display/view_layout.h"
+#include "model/graph_state.h"
 #include "platform/scripted_ui.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"

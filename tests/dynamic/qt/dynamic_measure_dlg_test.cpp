@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "app/app_state.h"
-#include "app/commands.h"
 #include "app/qt/main_frame.h"
 #include "app/qt/screen_registry.h"
 #include "app/recent_file_list.h"
@@ -23,6 +22,7 @@
 #include "calibration/calibration_store.h"
 #include "dynamic/dynamic_measure_screen.h"
 #include "dynamic/measurement_fixture.h"
+#include "model/commands.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/recording_dc.h"
 #include "support/temp_root.h"

@@ -31,4 +31,12 @@ WindowRect MainWindowRect(const ScreenGeometry& g);
 // Tall modal screens are fitted to a display this low and then scroll.
 bool ScreensMustScroll(const ScreenGeometry& g);
 
+// The size a tall modal screen is fitted to, at the display's top-left corner:
+// ScreenWidth × (ScreenHeight − 4) when screens must scroll, else 0 × 0 (the
+// screen keeps its own size).
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+ScreenSize TallScreenFit(const ScreenGeometry& g);
+
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "app/screen_geometry.h"
+#include "model/screen_geometry.h"
 
 #include <cmath>
 
@@ -30,6 +30,11 @@ WindowRect MainWindowRect(const ScreenGeometry& g) {
 
 bool ScreensMustScroll(const ScreenGeometry& g) {
     return g.ScreenHeight < 744;
+}
+
+ScreenSize TallScreenFit(const ScreenGeometry& g) {
+    if (!ScreensMustScroll(g)) return {};
+    return {g.ScreenWidth, g.ScreenHeight - 4};
 }
 
 }  // namespace qv

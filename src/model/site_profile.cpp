@@ -1,4 +1,4 @@
-#include "app/site_profile.h"
+#include "model/site_profile.h"
 
 #include <unistd.h>
 

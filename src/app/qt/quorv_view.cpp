@@ -1,4 +1,4 @@
-#include "display/qt/quorv_view.h"
+#include "app/qt/quorv_view.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "model/commands.h"
 
 #include <algorithm>
 

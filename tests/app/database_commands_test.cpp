@@ -1,4 +1,4 @@
-#include "database/database_commands.h"
+#include "app/database_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/toolbar.h"
+#include "model/toolbar.h"
 
-#include "app/commands.h"
+#include "model/commands.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "app/screen_geometry.h"
+#include "model/screen_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/setup_name_file.h"
+#include "model/setup_name_file.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/preferences_file.h"
-#include "app/setup_name_file.h"
+#include "model/preferences_file.h"
+#include "model/setup_name_file.h"
 #include "support/temp_root.h"
 
 namespace qv {

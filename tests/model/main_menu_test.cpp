@@ -1,11 +1,11 @@
-#include "app/main_menu.h"
+#include "model/main_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
+#include "model/commands.h"
 
 namespace qv {
 namespace {

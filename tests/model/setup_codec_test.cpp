@@ -1,4 +1,4 @@
-#include "app/setup_codec.h"
+#include "model/setup_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/binio.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -1,4 +1,4 @@
-#include "app/preferences_file.h"
+#include "model/preferences_file.h"
 
 namespace qv {
 

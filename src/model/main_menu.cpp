@@ -1,8 +1,8 @@
-#include "app/main_menu.h"
+#include "model/main_menu.h"
 
 #include <algorithm>
 
-#include "app/commands.h"
+#include "model/commands.h"
 
 namespace qv {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/binio.h"
 
 namespace qv {

@@ -1,9 +1,8 @@
-#include "display/header_text.h"
+#include "record/header_text.h"
 
 #include <cctype>
 
-#include "display/graph_text.h"
-#include "display/view_layout.h"
+#include "model/field_text.h"
 #include "platform/clock.h"
 
 namespace qv {
@@ -36,33 +35,6 @@ std::string DateTimeText(const MeasurementRecord& r, const std::string& info, bo
 std::string NameText(const MeasurementRecord& r, bool notSavedYet, const std::string& fileTitle) {
     if (r.LocationLength != 0) return FieldText(r.LocationText);
     return notSavedYet ? "NOT SAVED YET" : fileTitle;
-}
-
-std::string Fitted(Dc& dc, const Font& font, std::string text, int width) {
-    while (!text.empty() && TextWidth(dc, font, text) > width) {
-        // One whole UTF-8 character off the end.
-        unsigned char last = 0;
-        do {
-            last = static_cast<unsigned char>(text.back());
-            text.pop_back();
-        } while (!text.empty() && (last & 0xC0) == 0x80);
-    }
-    return text;
-}
-
-int DrawLabelValue(Dc& dc, const ViewPaint& paint, int x, int y, std::string_view label,
-                   std::string_view value) {
-    PutText(dc, paint.smallFont, paint.palette.secondary, kLeft, x, y, label);
-    const int valueX = x + TextWidth(dc, paint.smallFont, label) + At(0.003918, paint.W());
-    PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
-    return valueX + TextWidth(dc, paint.smallFont, value);
-}
-
-int DrawRightLabelValue(Dc& dc, const ViewPaint& paint, int x, int valueX, int y,
-                        std::string_view label, std::string_view value) {
-    PutText(dc, paint.smallFont, paint.palette.secondary, kRight, x, y, label);
-    PutText(dc, paint.smallFont, paint.palette.value, kLeft, valueX, y, value);
-    return valueX + TextWidth(dc, paint.smallFont, value);
 }
 
 }  // namespace qv

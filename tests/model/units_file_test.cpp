@@ -1,4 +1,4 @@
-#include "app/units_file.h"
+#include "model/units_file.h"
 
 #include <gtest/gtest.h>
 
