@@ -12,8 +12,9 @@ set(layers
   analysis
   display
   dynamic
-  static
   database
+  static
+  trend
   app
   cli
   main)

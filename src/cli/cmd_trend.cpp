@@ -7,13 +7,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/units_file.h"
 #include "cli/cli_args.h"
 #include "cli/cli_gui.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "database/database_paths.h"
+#include "model/units_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/dc.h"
 #include "trend/bodymaker_history.h"
 
