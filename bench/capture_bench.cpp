@@ -13,7 +13,7 @@
 
 #include "acquisition/presence.h"
 #include "app/app_state.h"
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
 #include "dynamic/capture_loop.h"
 #include "dynamic/headless_measurement.h"
 #include "hardware/bodymaker_simulator.h"

@@ -7,10 +7,10 @@ set(layers
   hardware
   model
   record
-  calibration
   acquisition
   analysis
   display
+  calibration
   dynamic
   database
   static

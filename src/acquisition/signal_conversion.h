@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "calibration/gauge_calibration.h"
+#include "model/gauge_calibration.h"
 #include "record/measurement_record.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/setup_store.h"
 #include "calibration/calibration_store.h"
+#include "calibration/setup_store.h"
 #include "model/setup_name_file.h"
 
 namespace qv {

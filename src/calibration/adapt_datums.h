@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "calibration/gauge_calibration.h"
+#include "model/gauge_calibration.h"
 
 namespace qv {
 

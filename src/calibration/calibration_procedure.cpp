@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/setup_store.h"
 #include "calibration/adapt_datums.h"
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_store.h"
+#include "calibration/setup_store.h"
 #include "platform/files.h"
 #include "platform/form_screen.h"
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings.h"
-#include "app/setup_file.h"
-#include "calibration/gauge_calibration.h"
 #include "calibration/zero_arithmetic.h"
+#include "model/gauge_calibration.h"
+#include "model/settings.h"
+#include "model/setup_file.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 

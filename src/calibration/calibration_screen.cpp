@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/preferences_file.h"
 #include "calibration/adapt_datums.h"
 #include "calibration/calibration_store.h"
+#include "model/preferences_file.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calibration/gauge_calibration.h"
+#include "model/gauge_calibration.h"
 #include "model/setup_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"

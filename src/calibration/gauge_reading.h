@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calibration/gauge_calibration.h"
 #include "calibration/zero_arithmetic.h"
+#include "model/gauge_calibration.h"
 
 namespace qv {
 

@@ -9,12 +9,12 @@
 
 #include "acquisition/presence.h"
 #include "acquisition/signal_conversion.h"
-#include "calibration/gauge_calibration.h"
 #include "dynamic/capture_sources.h"
 #include "dynamic/capture_state.h"
 #include "dynamic/stroke_store.h"
 #include "dynamic/stroke_windows.h"
 #include "dynamic/usb_stroke_search.h"
+#include "model/gauge_calibration.h"
 #include "model/settings.h"
 #include "model/setup_file.h"
 #include "platform/clock.h"

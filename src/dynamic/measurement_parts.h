@@ -3,7 +3,7 @@
 // editor's zone reset) uses.
 
 #include "acquisition/acquisition_state.h"
-#include "calibration/gauge_calibration.h"
+#include "model/gauge_calibration.h"
 #include "model/main_menu.h"
 #include "model/settings.h"
 #include "model/setup_file.h"

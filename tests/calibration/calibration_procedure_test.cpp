@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/setup_codec.h"
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_files.h"
+#include "model/setup_codec.h"
 #include "platform/files.h"
 #include "platform/form_screen.h"
 #include "platform/scripted_ui.h"

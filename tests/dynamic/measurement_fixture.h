@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/app_state.h"
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
 #include "dynamic/headless_measurement.h"
 #include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"

@@ -1,4 +1,4 @@
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
 
 #include "calibration/calibration_store.h"
 

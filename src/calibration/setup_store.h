@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "calibration/gauge_calibration.h"
+#include "model/gauge_calibration.h"
 #include "model/settings.h"
 #include "model/setup_codec.h"
 #include "model/setup_file.h"
