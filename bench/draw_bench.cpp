@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "analysis/stroke_statistics.h"
 #include "bench_gui.h"
 #include "display/view_drawing.h"
 #include "platform/qt/qt_dc.h"
+#include "record/stroke_statistics.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <QPainter>
 
 #include "analysis/expert_report.h"
-#include "analysis/stroke_statistics.h"
 #include "bench_gui.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/recording_dc.h"
+#include "record/stroke_statistics.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/stroke_statistics.h"
 #include "bench_gui.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/qt/qt_dc.h"
 #include "record/data_file.h"
+#include "record/stroke_statistics.h"
 #include "trend/bodymaker_history.h"
 #include "trend/trend_drawing.h"
 

@@ -8,8 +8,8 @@ set(layers
   model
   record
   acquisition
-  analysis
   display
+  analysis
   calibration
   dynamic
   database

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "analysis/report_fixture.h"
-#include "app/preferences_file.h"
-#include "app/settings.h"
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/units_file.h"
 #include "calibration/calibration_files.h"
 #include "data_file_pair.h"
 #include "database/save_name.h"
 #include "hardware/hardware_config.h"
+#include "model/preferences_file.h"
+#include "model/settings.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
+#include "model/units_file.h"
 #include "record/data_file.h"
 #include "support/record_builder.h"
 

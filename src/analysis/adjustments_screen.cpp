@@ -2,6 +2,7 @@
 
 #include "analysis/report_pages.h"
 #include "display/graph_text.h"
+#include "model/field_text.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // 'In Domer' doubt.
 
 #include "analysis/expert_report_parts.h"
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Drift of the alignment from the first to the last strokes of the run.
 
 #include "analysis/expert_report_parts.h"
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

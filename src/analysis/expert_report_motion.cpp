@@ -2,8 +2,8 @@
 // the punch's passage forward through the tool-pack (vibration, movement).
 
 #include "analysis/expert_report_parts.h"
-#include "analysis/stroke_statistics.h"
 #include "model/field_text.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

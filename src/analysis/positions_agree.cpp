@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "analysis/pair_math.h"
-#include "analysis/stroke_statistics.h"
 #include "platform/float_to_int.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/misalignment_text.h"
+#include "model/misalignment_text.h"
 
 namespace qv {
 

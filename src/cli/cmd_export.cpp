@@ -7,11 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "analysis/stroke_statistics.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/data_file_input.h"
 #include "platform/files.h"
+#include "record/stroke_statistics.h"
 
 namespace qv::cli {
 

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "analysis/stroke_statistics.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/data_file_input.h"
 #include "cli/json_writer.h"
+#include "record/stroke_statistics.h"
 
 namespace qv::cli {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "analysis/stroke_statistics.h"
 #include "display/display_scales.h"
 #include "display/draw_helpers.h"
 #include "display/graph_axes.h"
@@ -15,6 +14,7 @@
 #include "display/view_layout.h"
 #include "model/field_text.h"
 #include "record/header_text.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "display/graph_state.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
+#include "model/graph_state.h"
+#include "model/settings.h"
 #include "platform/print_job.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "display/stroke_sets.h"
 
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

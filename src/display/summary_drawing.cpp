@@ -1,9 +1,9 @@
 #include "display/summary_drawing.h"
 
-#include "analysis/misalignment_text.h"
 #include "display/draw_helpers.h"
 #include "display/graph_text.h"
 #include "display/view_layout.h"
+#include "model/misalignment_text.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

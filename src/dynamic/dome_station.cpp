@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/stroke_statistics.h"
 #include "platform/float_to_int.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "analysis/stroke_statistics.h"
 #include "dynamic/dome_station.h"
 #include "dynamic/window_angles.h"
 #include "platform/binio.h"
 #include "record/document_commands.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

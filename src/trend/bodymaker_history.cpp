@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "analysis/stroke_statistics.h"
 #include "database/capture_time.h"
 #include "display/summary_figures.h"
 #include "platform/binio.h"
@@ -11,6 +10,7 @@
 #include "record/additional_info.h"
 #include "record/data_file.h"
 #include "record/document_state.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 

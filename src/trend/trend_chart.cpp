@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "analysis/misalignment_text.h"
 #include "database/database_paths.h"
 #include "display/summary_figures.h"
+#include "model/misalignment_text.h"
 #include "platform/clock.h"
 
 namespace qv {

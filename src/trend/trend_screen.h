@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "database/database_paths.h"
 #include "database/level_combos.h"
+#include "model/settings.h"
 #include "platform/print_job.h"
 #include "platform/ui.h"
 #include "trend/trend_chart.h"

@@ -11,7 +11,7 @@
 
 #include "analysis/positions_agree.h"
 #include "analysis/report_fixture.h"
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 namespace qv::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "analysis/stroke_statistics.h"
 #include "platform/files.h"
 #include "record/data_file.h"
+#include "record/stroke_statistics.h"
 #include "support/record_builder.h"
 #include "support/run_cli.h"
 #include "support/temp_root.h"

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-#include "analysis/misalignment_text.h"
+#include "model/misalignment_text.h"
 
 #include "support/record_builder.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/stroke_statistics.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "record/data_file.h"
+#include "record/stroke_statistics.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/stroke_statistics.h"
+#include "record/stroke_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/misalignment_text.h"
+#include "model/misalignment_text.h"
 
 #include <cmath>
 #include <cstdio>
