@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "analysis/stroke_statistics.h"
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
+#include "record/stroke_statistics.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
 
