@@ -127,12 +127,11 @@ std::optional<Settings> OptionsScreen::Accept() {
 
 bool EditOptions(Settings& settings, const Paths& paths, FolderTree tree, Ui& ui) {
     OptionsScreen screen(settings, paths, std::move(tree), ui);
-    // A value the screen cannot take shows the framework's message and the screen again.
-    std::optional<Settings> accepted;
-    while (!accepted) {
-        if (ui.RunModal(screen) != kIdOk) return false;
-        accepted = screen.Accept();
-    }
+    // The window stays open while a value is refused; one that still comes
+    // back with such a value gets the message and changes nothing.
+    if (ui.RunModal(screen) != kIdOk) return false;
+    const auto accepted = screen.Accept();
+    if (!accepted) return false;
     settings = *accepted;
     if (const FileResult saved = SaveUnits(paths, settings); !saved)
         ui.Tell("Options", "The options could not be saved.\n\n" + saved.error, DialogIcon::Error);

@@ -80,6 +80,9 @@ void SetupScreen::FillSetupFiles() {
 
 void SetupScreen::FillGaugeRings() {
     gaugeRings = ListFolders(services_.paths.CalibrationFolder());
+    // The box selects without regard to case; the folder is the listed spelling.
+    for (const std::string& ring : gaugeRings)
+        if (SameNoCase(ring, TextOf(edited.GaugeRingName))) SetText(edited.GaugeRingName, ring);
     gaugeRings.push_back(kNewGaugeRingEntry);
 }
 
@@ -427,11 +430,9 @@ bool EditSetup(SetupTarget target, SetupScreenServices services) {
     Ui& ui = services.ui;
     const Paths& paths = services.paths;
     SetupScreen screen(target.setup, target.settings.SetupName, std::move(services));
-    // The Qt dialog closes only once OnOK agreed; a scripted one is checked here.
-    for (;;) {
-        if (ui.RunModal(screen) != kIdOk) return false;
-        if (screen.OnOK()) break;
-    }
+    // The window closes with OK only once OnOK agreed; a screen that comes
+    // back without that is taken through OnOK here, and refused like Cancel.
+    if (ui.RunModal(screen) != kIdOk || !screen.OnOK()) return false;
     const SetupFile result = screen.Result();
     target.settings.SetupName = screen.SetupName();
     target.setup = result;

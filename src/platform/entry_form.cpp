@@ -46,12 +46,11 @@ void TellRefusedValue(Ui& ui, const std::string& message) {
 }
 
 int RunEntryForm(Ui& ui, EntryForm& form) {
-    for (;;) {
-        if (ui.RunModal(form) != kIdOk) return kIdCancel;
-        const auto refused = form.Check();
-        if (!refused) return kIdOk;
-        TellRefusedValue(ui, *refused);
-    }
+    if (ui.RunModal(form) != kIdOk) return kIdCancel;
+    const auto refused = form.Check();
+    if (!refused) return kIdOk;
+    TellRefusedValue(ui, *refused);
+    return kIdCancel;
 }
 
 }  // namespace qv

@@ -52,9 +52,9 @@ class EntryForm final : public ModalScreen {
     int id_;
 };
 
-// Runs the form until its values are taken or it is cancelled: a refused
-// value shows the framework's message and the form again, keeping what was
-// typed. Returns kIdOk or kIdCancel.
+// Runs the form: kIdOk when its values are taken, else kIdCancel. The window
+// itself stays open while a value is refused; a form that still comes back
+// with one gets the framework's message and counts as cancelled.
 int RunEntryForm(Ui& ui, EntryForm& form);
 
 // The framework's message box for a refused typed value.

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace qv {
@@ -16,16 +15,11 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The shortest "%g" form that reads back as the same value.
-std::string ShortNumber(double value, int maxDigits) {
-    char buffer[40];
-    for (int digits = 1; digits <= maxDigits; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        if (static_cast<float>(std::strtod(buffer, nullptr)) == static_cast<float>(value))
-            return buffer;
-    }
-    std::snprintf(buffer, sizeof buffer, "%.*g", maxDigits, value);
-    return buffer;
+// The shortest text that reads back as the same float ("50", "0.113", "1").
+std::string ShortNumber(double value) {
+    char buffer[48];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 }  // namespace
@@ -58,8 +52,7 @@ std::string IntegerRangeMessage(long min, long max) {
 }
 
 std::string NumberRangeMessage(double min, double max) {
-    return "Please enter a number between " + ShortNumber(min, 9) + " and " + ShortNumber(max, 9) +
-           ".";
+    return "Please enter a number between " + ShortNumber(min) + " and " + ShortNumber(max) + ".";
 }
 
 std::string TextLengthMessage(std::size_t maxChars) {
@@ -81,7 +74,7 @@ std::optional<std::string> CheckTypedNumber(std::string_view text, double min, d
 }
 
 std::string FloatBoxText(float value) {
-    return ShortNumber(value, 9);
+    return ShortNumber(value);
 }
 
 }  // namespace qv

@@ -40,7 +40,7 @@ TEST(TypedValues, RangeMessages) {
     EXPECT_EQ(FloatBoxText(57.5f), "57.5");
 }
 
-TEST(EntryForm, RefusedValueShowsTheMessageAndTheFormAgain) {
+TEST(EntryForm, RefusedValueShowsTheMessageAndCountsAsCancelled) {
     ScriptedUi ui;
     EntryForm form(163, "Add a 'Marker'");
     form.Add({FormField::Kind::Integer, "Crank Angle", "", 0, 0, 360});
@@ -53,11 +53,14 @@ TEST(EntryForm, RefusedValueShowsTheMessageAndTheFormAgain) {
             return kIdOk;
         });
     };
-    ui.replies = {typing("400", "ok"), 0, typing("40", "toolong"), 0, typing("40", "fine")};
+    ui.replies = {typing("400", "ok")};
+    EXPECT_EQ(RunEntryForm(ui, form), kIdCancel);
+    EXPECT_EQ(ui.shown.back().texts.at(0), "Please enter an integer between 0 and 360.");
+    ui.replies = {typing("40", "toolong")};
+    EXPECT_EQ(RunEntryForm(ui, form), kIdCancel);
+    EXPECT_EQ(ui.shown.back().texts.at(0), "Please enter no more than 5 characters.");
+    ui.replies = {typing("40", "fine")};
     EXPECT_EQ(RunEntryForm(ui, form), kIdOk);
-    ASSERT_EQ(ui.shown.size(), 5u);
-    EXPECT_EQ(ui.shown[1].texts.at(0), "Please enter an integer between 0 and 360.");
-    EXPECT_EQ(ui.shown[3].texts.at(0), "Please enter no more than 5 characters.");
     EXPECT_EQ(form.fields[1].text, "fine");
 
     ui.replies = {kIdCancel};

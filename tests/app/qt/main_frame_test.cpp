@@ -166,7 +166,7 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
 }
 
 TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
-    for (int id : {kCmdSetUp, kCmdOptions, kCmdPrint}) {
+    for (int id : {kCmdPrint}) {
         frame.RunCommand(id);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().texts,
