@@ -5,6 +5,7 @@
 
 #include "app/marker_list.h"
 #include "app/markers_screen.h"
+#include "app/setup_assignments.h"
 #include "app/setup_name_file.h"
 #include "app/setup_store.h"
 #include "dynamic/zone_reset.h"
@@ -378,15 +379,9 @@ std::string SetupScreen::SetupName() const {
 // Every gain calibration the set-up names must be found, in the gauge ring's
 // folder or in the calibration root, before the screen may close.
 bool SetupScreen::CalibrationsPresent() {
-    SetupFile probe = edited;
-    GaugeCalibration scratch;
-    const FileResult found =
-        ReloadAfterSetUp(services_.paths,
-                         {TextOf(edited.GaugeRingName), TextOf(edited.RamCalibrationName),
-                          TextOf(edited.PunchCalibrationName)},
-                         probe, scratch);
-    if (!found) services_.ui.Tell("Set-Up", found.error, DialogIcon::Error);
-    return static_cast<bool>(found);
+    const auto missing = MissingGainCalibrations(services_.paths, edited);
+    if (missing) services_.ui.Tell("Set-Up", *missing, DialogIcon::Error);
+    return !missing;
 }
 
 // Dialog 147 and, for a name that exists, dialog 142: false when cancelled.
