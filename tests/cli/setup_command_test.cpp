@@ -76,7 +76,7 @@ TEST_F(SetupCommandTest, RefusedValuesWriteNothing) {
          {"InDomerAngle=99", "Position1.ForwardEnd=361", "Position1.ZoneOffset=-101",
           "CompensationFactor=2.5", "GaugeRingName=Missing", "GaugeRingName=../x",
           "RamCalibrationName=Nothing", "Nonsense=1", "Position3.Name=x",
-          "Position1.Name=TWENTY-ONE CHARACTERS"}) {
+          "'Position1.Name=TWENTY-ONE CHARACTERS'"}) {
         const auto run = Cli(std::string("setup set 'Line 3' ") + assignment);
         EXPECT_EQ(run.exitCode, 1) << assignment;
         EXPECT_TRUE(run.out.empty()) << assignment;
