@@ -135,7 +135,8 @@ QWidget* CSetupDlg::BuildContent() {
     auto* typeLayout = new QVBoxLayout(typeBox);
     bodymakerType_ = combo("BodymakerType");
     for (const char* text : kBodymakerTypeTexts) bodymakerType_->addItem(text);
-    bodymakerType_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    bodymakerType_->setMinimumWidth(
+        bodymakerType_->fontMetrics().horizontalAdvance(kBodymakerTypeTexts[0]) + 48);
     connect(bodymakerType_, &QComboBox::activated, this,
             [this](int index) { Do([&] { screen_.ChooseBodymakerType(index); }); });
     typeLayout->addWidget(bodymakerType_);
@@ -193,10 +194,6 @@ QWidget* CSetupDlg::BuildContent() {
     connect(makingCans_, &QCheckBox::clicked, this,
             [this](bool on) { Do([&] { screen_.SetMakingCans(on); }); });
     runningLayout->addWidget(makingCans_);
-    auto* captureColumn = new QVBoxLayout;
-    captureColumn->addWidget(captureBox);
-    captureColumn->addWidget(runningBox);
-    machine->addLayout(captureColumn);
     outer->addLayout(machine);
 
     auto* middle = new QHBoxLayout;
@@ -217,6 +214,11 @@ QWidget* CSetupDlg::BuildContent() {
             [this](bool on) { Do([&] { screen_.SetDomeMeasurementDisabled(on); }); });
     domeGrid->addWidget(domeDisabled_, 4, 0, 1, 2);
     middle->addWidget(domeBox);
+    auto* captureColumn = new QVBoxLayout;
+    captureColumn->addWidget(captureBox);
+    captureColumn->addWidget(runningBox);
+    captureColumn->addStretch();
+    middle->addLayout(captureColumn);
     auto* markers = new QPushButton("'Markers' Set-Up");
     markers->setObjectName("Markers");
     markers->setAutoDefault(false);
