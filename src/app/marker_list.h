@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

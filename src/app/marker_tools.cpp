@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
 #include "platform/binio.h"
 
 namespace qv {

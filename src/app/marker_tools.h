@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/units_file.h"
+#include "model/units_file.h"
 #include "platform/entry_form.h"
 #include "platform/typed_values.h"
 

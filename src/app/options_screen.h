@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/folder_tree.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/marker_list.h"
 #include "app/setup_boxes.h"
-#include "app/setup_codec.h"
 #include "app/setup_screen.h"
 #include "calibration/calibration_store.h"
+#include "model/setup_codec.h"
 #include "platform/binio.h"
 #include "platform/typed_values.h"
 

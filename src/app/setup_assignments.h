@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 #include "platform/paths.h"
 
 namespace qv {

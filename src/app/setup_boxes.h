@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/setup_file.h"
+#include "model/setup_file.h"
 
 namespace qv {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "app/setup_boxes.h"
-#include "app/setup_file.h"
 #include "calibration/calibration_store.h"
+#include "model/settings.h"
+#include "model/setup_file.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 

@@ -7,11 +7,11 @@
 #include <stdexcept>
 
 #include "app/units_assignments.h"
-#include "app/units_file.h"
 #include "cli/cli_args.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "cli/dump_decoder.h"
+#include "model/units_file.h"
 
 namespace qv::cli {
 

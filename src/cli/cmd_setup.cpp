@@ -7,13 +7,13 @@
 #include <stdexcept>
 
 #include "app/setup_assignments.h"
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
 #include "cli/cli_args.h"
 #include "cli/cli_root.h"
 #include "cli/commands.h"
 #include "cli/dump_decoder.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
 #include "platform/files.h"
 
 namespace qv::cli {

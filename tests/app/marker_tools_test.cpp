@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/setup_codec.h"
-#include "app/setup_store.h"
+#include "calibration/setup_store.h"
+#include "model/setup_codec.h"
 #include "platform/binio.h"
 #include "platform/scripted_ui.h"
 #include "support/record_builder.h"

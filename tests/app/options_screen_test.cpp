@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "app/units_file.h"
+#include "model/units_file.h"
 #include "platform/entry_form.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/markers_screen.h"
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/setup_store.h"
 #include "calibration/calibration_files.h"
+#include "calibration/setup_store.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
 #include "platform/binio.h"
 #include "platform/entry_form.h"
 #include "platform/scripted_ui.h"

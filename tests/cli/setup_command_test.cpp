@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/setup_codec.h"
-#include "app/setup_name_file.h"
-#include "app/setup_store.h"
-#include "app/units_file.h"
 #include "calibration/calibration_files.h"
+#include "calibration/setup_store.h"
+#include "model/setup_codec.h"
+#include "model/setup_name_file.h"
+#include "model/units_file.h"
 #include "platform/binio.h"
 #include "support/run_cli.h"
 #include "support/temp_root.h"

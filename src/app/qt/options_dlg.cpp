@@ -13,7 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/qt/fit_tall_screen.h"
+#include "model/screen_geometry.h"
+#include "platform/qt/fit_tall_screen.h"
 
 namespace qv {
 
@@ -59,7 +60,8 @@ QLabel* NoteBox(const QString& name) {
 COptionsDlg::COptionsDlg(OptionsScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
     : QDialog(parent), screen_(screen) {
     setWindowTitle("Options");
-    FitTallScreen(*this, BuildContent(), geometry, 1021, 707);
+    const ScreenSize fit = TallScreenFit(geometry);
+    FitTallScreen(*this, BuildContent(), {1021, 707}, {fit.width, fit.height});
     const Settings& v = screen_.values;
     units_->button(v.Units)->setChecked(true);
     zeroing_->button(v.ZeroingMethod)->setChecked(true);

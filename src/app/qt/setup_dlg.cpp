@@ -14,8 +14,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/qt/fit_tall_screen.h"
 #include "app/setup_pictures.h"
+#include "model/screen_geometry.h"
+#include "platform/qt/fit_tall_screen.h"
 #include "platform/qt/qt_dc.h"
 
 namespace qv {
@@ -61,7 +62,8 @@ constexpr PositionBoxes kPositionBoxes[2] = {
 CSetupDlg::CSetupDlg(SetupScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
     : QDialog(parent), screen_(screen) {
     setWindowTitle("Set-Up");
-    FitTallScreen(*this, BuildContent(), geometry, 1021, 707);
+    const ScreenSize fit = TallScreenFit(geometry);
+    FitTallScreen(*this, BuildContent(), {1021, 707}, {fit.width, fit.height});
     Show();
 }
 
