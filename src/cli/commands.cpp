@@ -67,14 +67,6 @@ const std::vector<Command>& Commands() {
          "[--hardware usb|pccard]   zero or gain calibrate the simulated gauge ring; prints the "
          "calibration as JSON",
          RunCalibrate},
-        {"setup",
-         "setup show [NAME] | setup set NAME KEY=VALUE... [--root DIR]   a set-up as JSON "
-         "(default the current one); set checks and writes values as the Set-Up screen's OK",
-         RunSetup},
-        {"options",
-         "options show | options set KEY=VALUE... [--root DIR]   the settings of units.ini as "
-         "JSON; set checks and writes them as the Options screen's OK",
-         RunOptions},
     };
     return commands;
 }

@@ -34,6 +34,7 @@ constexpr CommandInfo kCommands[] = {
     {kCmdSave, "Save...", "\nSave"},
     {kCmdOptions, "Options", ""},
     {kCmdDatabaseSetup, "Database Setup", ""},
+    {kCmdExportPdf, "Export PDF...", "Write the printed page of the view to a PDF file"},
     {kCmdFileNew, "", ""},
     {kCmdFileOpen, "&Open...\tCtrl+O", ""},
     {kCmdFileSave, "", ""},

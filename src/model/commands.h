@@ -35,6 +35,7 @@ enum Command : int {
     kCmdSave = 32824,
     kCmdOptions = 32825,
     kCmdDatabaseSetup = 32826,
+    kCmdExportPdf = 32830,  // the printed page of the view as a PDF file
     // The framework's own commands.
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,

@@ -36,7 +36,7 @@ MenuBar StoredMainMenu() {
          0,
          {kCmdLeftOpen, kCmdRightOpen, kCmdOpenDummy, kCmdFileOpen, kCmdOpen, kCmdSave,
           kCmdFileSaveAs, kSep, kCmdComments, kSep, kCmdDatabaseSetup, kSep, kCmdPrint,
-          kCmdPrintPreview, kCmdPrintSetup, kSep, kCmdRecentFile}},
+          kCmdPrintPreview, kCmdPrintSetup, kCmdExportPdf, kSep, kCmdRecentFile}},
         {"Calibration", kCmdCalibration, {}},
         {"Set-Up", kCmdSetUp, {}},
         {"Measure", 0, {kCmdDynamicMeasurement, kCmdStaticMeasurement}},

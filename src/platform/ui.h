@@ -50,15 +50,16 @@ class Ui {
     virtual void PumpMessages() = 0;
 
     // The standard print dialog: the printer chosen, or nullptr when the user
-    // cancels. The document stays valid until the next one is chosen.
-    virtual PrintDocument* ChoosePrinter() = 0;
+    // cancels. The document stays valid until the next one is chosen. A Ui
+    // without printers answers as a cancelled dialog.
+    virtual PrintDocument* ChoosePrinter() { return nullptr; }
     // "Export PDF...": a PDF file the user names (`suggestedName` offered),
     // or nullptr when the user cancels; valid as ChoosePrinter's.
-    virtual PrintDocument* ChoosePdfFile(const std::string& suggestedName) = 0;
+    virtual PrintDocument* ChoosePdfFile(const std::string& /*suggestedName*/) { return nullptr; }
     // The print preview of the pages `print` draws on the document it is given.
-    virtual void PrintPreview(const std::function<void(PrintDocument&)>& print) = 0;
+    virtual void PrintPreview(const std::function<void(PrintDocument&)>& /*print*/) {}
     // "P&rint Setup...": the printer's page settings, used by every later print.
-    virtual void PrintSetup() = 0;
+    virtual void PrintSetup() {}
 
     // A message box with one "OK" button.
     void Tell(const std::string& caption, const std::string& text,

@@ -24,9 +24,15 @@ const Texts kPrimaryView = {"Primary Display", "Split Sceen Display", "-",
 const Texts kPrimaryTools = {"Expert System", "Re-calculate Dome Station Misalignment",
                              "Update displayed 'Markers' ",
                              "Transfer crank angles from displayed data file into Set-Up File"};
-const Texts kFileTail = {
-    "-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-    "-", "Recent File"};
+const Texts kFileTail = {"-",
+                         "Database Setup",
+                         "-",
+                         "&Print...\tCtrl+P",
+                         "Print Pre&view",
+                         "P&rint Setup...",
+                         "Export PDF...",
+                         "-",
+                         "Recent File"};
 
 Texts Joined(Texts head, const Texts& tail) {
     head.insert(head.end(), tail.begin(), tail.end());

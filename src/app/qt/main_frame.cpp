@@ -20,17 +20,14 @@
 #include "app/database_commands.h"
 #include "app/hardware_availability.h"
 #include "app/info_boxes.h"
-#include "app/marker_tools.h"
-#include "app/options_screen.h"
+#include "app/print_commands.h"
 #include "app/qt/quorv_view.h"
 #include "app/qt/toolbar_icon.h"
 #include "app/recent_file_list.h"
 #include "app/recent_file_menu.h"
-#include "app/setup_screen.h"
 #include "calibration/zero_calibration_reminder.h"
 #include "dynamic/dynamic_measurement.h"
 #include "dynamic/recalc_dome_dlg.h"
-#include "dynamic/zone_reset.h"
 #include "model/commands.h"
 #include "model/screen_geometry.h"
 #include "model/toolbar.h"
@@ -287,6 +284,9 @@ void CMainFrame::RunCommand(int command) {
         case kCmdPrintSetup:
             OnFilePrintSetup();
             break;
+        case kCmdExportPdf:
+            qv::OnFileExportPdf(state_);
+            break;
 
         case kCmdFirst5:
             ChooseViewOption(doc, kFirstFiveStrokes);
@@ -371,12 +371,7 @@ void CMainFrame::OnStaticMeasurement() {
 }
 
 void CMainFrame::OnSetUp() {
-    SetupScreenServices services{state_.paths, state_.settings.SiteProfile, state_.ui,
-                                 [this](int position, SetupFile& edited) {
-                                     return ResetMeasurementZone(state_, position, edited);
-                                 }};
-    if (EditSetup({state_.settings, state_.setup, state_.calibration}, std::move(services)))
-        view_->Redraw();
+    NotYet(state_.ui, kCmdSetUp);
 }
 
 void CMainFrame::OnDatabaseSetup() {
@@ -406,24 +401,23 @@ void CMainFrame::OnExpertSystem() {
 }
 
 void CMainFrame::OnUpdateMarkers() {
-    UpdateDisplayedMarkers(state_.document, state_.setup);
+    NotYet(state_.ui, kCmdUpdateMarkers);
 }
 
 void CMainFrame::OnTransferCrankAngles() {
-    TransferCrankAngles(state_.document, {state_.paths, state_.setup, state_.settings.SetupName},
-                        state_.ui);
+    NotYet(state_.ui, kCmdTransferCrankAngles);
 }
 
 void CMainFrame::OnFilePrint() {
-    NotYet(state_.ui, kCmdPrint);
+    qv::OnFilePrint(state_);
 }
 
 void CMainFrame::OnFilePrintPreview() {
-    NotYet(state_.ui, kCmdPrintPreview);
+    qv::OnFilePrintPreview(state_);
 }
 
 void CMainFrame::OnFilePrintSetup() {
-    NotYet(state_.ui, kCmdPrintSetup);
+    qv::OnFilePrintSetup(state_);
 }
 
 // ---- The document's commands. ----
@@ -452,7 +446,7 @@ void CMainFrame::OnFileNew() {
 }
 
 void CMainFrame::OnOptions() {
-    if (EditOptions(state_.settings, state_.paths, UserFolderTree(), state_.ui)) view_->Redraw();
+    NotYet(state_.ui, kCmdOptions);
 }
 
 void CMainFrame::OnRecentFile(const std::string& path) {

@@ -75,9 +75,15 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
     for (QAction* top : frame.menuBar()->actions()) titles.push_back(top->text().toStdString());
     EXPECT_EQ(titles, (Texts{"&File", "Calibration", "Set-Up", "Measure", "&View", "Tools",
                              "Options", "&Help"}));
-    const Texts tail = {
-        "-", "Database Setup", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-        "-", "Recent File"};
+    const Texts tail = {"-",
+                        "Database Setup",
+                        "-",
+                        "&Print...\tCtrl+P",
+                        "Print Pre&view",
+                        "P&rint Setup...",
+                        "Export PDF...",
+                        "-",
+                        "Recent File"};
     auto file = [&tail](Texts head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -166,7 +172,7 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
 }
 
 TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
-    for (int id : {kCmdPrint}) {
+    for (int id : {kCmdSetUp, kCmdOptions}) {
         frame.RunCommand(id);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().texts,
@@ -174,6 +180,31 @@ TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
     }
     frame.RunCommand(kCmdAbout);
     EXPECT_EQ(ui.shown.back().id, 100);
+}
+
+TEST_F(MainFrameTest, TheFileMenuPrintsPreviewsAndExportsTheViewOnOnePage) {
+    ChooseFile(WriteData("run.dat"));
+    frame.RunCommand(kCmdFileOpen);
+    ASSERT_FALSE(state.document.state.NothingLoaded);
+
+    frame.RunCommand(kCmdPrint);
+    EXPECT_EQ(ui.printer.started, Texts{"MyPrintJob"});
+    EXPECT_EQ(ui.printer.pagesEnded, 1);
+    EXPECT_NE(ui.printer.page.FindText("FORWARD STROKE"), nullptr);
+    EXPECT_FALSE(state.print.Printing);
+
+    ui.replies.push_back(kIdCancel);
+    frame.RunCommand(kCmdPrint);
+    EXPECT_EQ(ui.printer.started.size(), 1u);
+
+    frame.RunCommand(kCmdPrintPreview);
+    EXPECT_EQ(ui.preview.pagesEnded, 1);
+    frame.RunCommand(kCmdPrintSetup);
+    EXPECT_EQ(ui.CountShown(ScriptedUi::kSetupCaption), 1);
+
+    frame.RunCommand(kCmdExportPdf);
+    EXPECT_EQ(ui.pdfName, "run.pdf");
+    EXPECT_EQ(ui.pdfFile.page.TextStrings(), ui.printer.page.TextStrings());
 }
 
 TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {

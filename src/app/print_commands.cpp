@@ -1,0 +1,36 @@
+#include "app/print_commands.h"
+
+#include "app/app_state.h"
+#include "display/print_page.h"
+#include "display/print_view.h"
+
+namespace qv {
+
+namespace {
+
+void PrintViewTo(AppState& state, PrintDocument* document) {
+    PrintViewOn(state.ui, document, state.print, ViewInputOf(state.document),
+                DrawAreaOf(state.geometry), state.settings, state.graphs);
+}
+
+}  // namespace
+
+void OnFilePrint(AppState& state) {
+    PrintViewTo(state, state.ui.ChoosePrinter());
+}
+
+void OnFilePrintPreview(AppState& state) {
+    state.ui.PrintPreview([&state](PrintDocument& preview) { PrintViewTo(state, &preview); });
+}
+
+void OnFilePrintSetup(AppState& state) {
+    state.ui.PrintSetup();
+}
+
+void OnFileExportPdf(AppState& state) {
+    const DocumentState& doc = state.document.state;
+    PrintViewTo(
+        state, state.ui.ChoosePdfFile(PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0], "")));
+}
+
+}  // namespace qv
