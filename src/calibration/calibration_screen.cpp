@@ -78,6 +78,11 @@ void CalibrationScreen::OnPassStart() {
         tracker_.Reset();
         markShown_ = false;
     }
+    // "last.zcd" holds whole seconds: within the second it last got, writing
+    // it again would change nothing but wear the disk.
+    const std::int64_t now = hw_.clock.UnixSeconds();
+    if (now == lastStamp_) return;
+    lastStamp_ = now;
     if (const FileResult r = StampLastZero(ctx_.paths, ctx_.setup, hw_.clock);
         !r && !stampFailureTold_) {
         stampFailureTold_ = true;

@@ -105,6 +105,7 @@ class CalibrationScreen final : public ModalScreen, private LiveReadingClient {
     bool buttonsEnabled_ = true;
     bool measuringShown_ = false;
     bool stampFailureTold_ = false;
+    std::int64_t lastStamp_ = -1;
 
     std::array<std::string, 4> voltageTexts_;
     GaugeReadingTexts readingTexts_;

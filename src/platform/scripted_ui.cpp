@@ -4,6 +4,7 @@ namespace qv {
 
 int ScriptedUi::Ask(const FixedDialog& dialog) {
     shown.push_back({dialog.id, dialog.caption, dialog.texts, dialog.buttons});
+    if (onShow) onShow(dialog.id);
     if (replies.empty()) return dialog.defaultButton;
     Reply r = std::move(replies.front());
     replies.pop_front();
@@ -17,6 +18,7 @@ int ScriptedUi::Ask(const FixedDialog& dialog) {
 
 int ScriptedUi::RunModal(ModalScreen& screen) {
     shown.push_back({screen.DialogId(), {}, {}, {}});
+    if (onShow) onShow(screen.DialogId());
     if (replies.empty()) return kIdOk;
     Reply r = std::move(replies.front());
     replies.pop_front();

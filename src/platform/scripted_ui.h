@@ -31,6 +31,9 @@ class ScriptedUi final : public Ui {
     std::deque<Reply> replies;
     // Called on every PumpMessages, e.g. to press a screen's stop button.
     std::function<void()> onPump;
+    // Called with the id of every box and screen as it is shown, before it is
+    // answered, e.g. to do what its instructions ask of the simulated machine.
+    std::function<void(int id)> onShow;
     int pumpCount = 0;
 
     // The print dialogs are shown under these captions and answered kIdOk
