@@ -67,6 +67,12 @@ const std::vector<Command>& Commands() {
          "[--hardware usb|pccard]   zero or gain calibrate the simulated gauge ring; prints the "
          "calibration as JSON",
          RunCalibrate},
+        {"static",
+         "static dump FILE.stm | static save --plant P --line L --bodymaker B --position N "
+         "[--root DIR] [--hardware usb|pccard] | static render FILE.stm --out OUT.png|OUT.pdf "
+         "[--metric] [--limit THOU]   static measurement files: decode, save a reading of the "
+         "stand-in machine, draw the printed page",
+         RunStatic},
     };
     return commands;
 }

@@ -31,6 +31,7 @@ int RunMeasure(const Args& args);
 int RunZoneReset(const Args& args);
 int RunTrend(const Args& args);
 int RunCalibrate(const Args& args);
+int RunStatic(const Args& args);
 
 // All sub-commands, in the order "help" lists them.
 const std::vector<Command>& Commands();

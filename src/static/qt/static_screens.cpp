@@ -1,0 +1,20 @@
+#include "static/qt/static_screens.h"
+
+#include "platform/qt/qt_ui.h"
+#include "static/qt/static_measure_dlg.h"
+#include "static/qt/static_save_dlg.h"
+#include "static/qt/static_viewer_dlgs.h"
+#include "static/static_measure_screen.h"
+#include "static/static_viewer.h"
+
+namespace qv {
+
+void RegisterStaticScreens(QtUi& ui) {
+    ui.Register(StaticMeasureScreen::kDialogId, RunStaticMeasureDlg);
+    ui.Register(StaticSaveScreen::kDialogId, RunStaticSaveDlg);
+    ui.Register(StaticSelectScreen::kDialogId, RunStaticSelectDlg);
+    ui.Register(StaticViewerScreen::kDialogId, RunStaticViewerDlg);
+    ui.Register(StaticDeleteScreen::kDialogId, RunStaticDeleteDlg);
+}
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+#pragma once
+// The drawing of a static measurement file: on the viewer's window and on
+// the printed page (a logical page of 607 × 683 units). Both draw the target
+// with every point in its gauge position's colour, the bodymaker's sides and
+// the table of the points.
+
+#include <string>
+
+#include "platform/dc.h"
+#include "static/static_file.h"
+#include "static/static_screen_layout.h"
+
+namespace qv {
+
+inline constexpr Color kStaticPositionColors[kStaticPositions] = {
+    Rgb(255, 127, 0), Rgb(255, 0, 0), Rgb(200, 0, 255),
+    Rgb(0, 0, 255),   Rgb(0, 0, 100), Rgb(0, 150, 30)};
+
+inline constexpr int kStaticPageWidth = 607;
+inline constexpr int kStaticPageHeight = 683;
+inline constexpr const char* kStaticPageTitle = "QUORVANE - Static Alignment";
+inline constexpr const char* kStaticPrintJob = "MyPrintJob";
+
+struct StaticViewData {
+    StaticFile file;
+    std::string bodymaker, line, plant, dateText;
+    bool metric = false;
+    float alarmLimit = 1.0f;  // AlarmStaticToolpack
+};
+
+// "BM3, Line 1, Plant A": the line and the plant where they are real levels.
+std::string StaticPlaceText(const StaticViewData& data);
+
+// The viewer window's client area of width × height.
+void DrawStaticViewer(Dc& dc, const StaticViewData& data, const StaticScreenLayout& layout);
+
+// The printed page in its logical units; the caller maps them onto the paper
+// (see MapStaticPage).
+void DrawStaticPage(Dc& dc, const StaticViewData& data);
+
+// The isotropic mapping of the logical page onto 91 % of a printable area of
+// width × height device units, shifted by 1/16 and 1/12 of it.
+void MapStaticPage(Dc& dc, int width, int height);
+
+}  // namespace qv
