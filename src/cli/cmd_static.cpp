@@ -14,7 +14,8 @@
 #include "cli/json_writer.h"
 #include "cli/measure_session.h"
 #include "platform/files.h"
-#include "static/qt/static_page_print.h"
+#include "platform/print_job.h"
+#include "platform/qt/qt_print_document.h"
 #include "static/static_headless.h"
 #include "static/static_names.h"
 #include "static/static_viewer_paint.h"
@@ -85,7 +86,7 @@ int Save(const Args& args) {
         throw std::runtime_error("Hardware not detected");
     const StaticContext context{app.settings,    app.setup,    app.calibration,
                                 app.acquisition, app.database, app.paths.FromStored(s.DataFolder),
-                                app.clock,       app.ui};
+                                app.print,       app.clock,    app.ui};
     app.database = {request.plant, request.line, request.bodymaker};
     const HeadlessStaticOutcome out = SaveStaticReading(context, session->ui, request);
     if (!out.refused.empty()) throw std::runtime_error(out.refused);
@@ -124,9 +125,20 @@ int Render(const Args& args) {
         if (!(data.alarmLimit >= 0 && data.alarmLimit <= 100))
             throw UsageError("--limit takes 0 to 100 thou");
     }
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    std::unique_ptr<PrintDocument> page;
+    if (out->ends_with(".pdf"))
+        page = std::make_unique<PdfFileDocument>(*out, a4);
+    else if (out->ends_with(".png"))
+        page = std::make_unique<PngPageDocument>(*out, a4);
+    else
+        throw UsageError("--out must end in .pdf or .png");
     const auto app = MakeGuiApplication();
-    const std::string error = WriteStaticPage(*out, data);
-    if (!error.empty()) throw std::runtime_error(error);
+    PrintState print;
+    const std::string failure = PrintOnePage(*page, print, [&](Dc& dc) {
+        PrintStaticPage(dc, print.PageWidth, print.PageHeight, data);
+    });
+    if (!failure.empty()) throw std::runtime_error(failure);
     return 0;
 }
 

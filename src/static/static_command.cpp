@@ -7,7 +7,7 @@ namespace qv {
 
 void BrowseStaticMeasurements(const StaticContext& c) {
     BrowseStaticMeasurements(StaticBrowseContext{c.dataFolder, c.selection, c.settings.Units == 0,
-                                                 c.settings.AlarmStaticToolpack, c.ui});
+                                                 c.settings.AlarmStaticToolpack, c.print, c.ui});
 }
 
 void RunStaticMeasurement(const StaticContext& c, const Paths& paths, bool hardwareAvailable) {

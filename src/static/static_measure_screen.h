@@ -20,6 +20,7 @@
 #include "display/plot_mark.h"
 #include "platform/clock.h"
 #include "platform/dc.h"
+#include "platform/print_job.h"
 #include "platform/ui.h"
 #include "static/static_save.h"
 #include "static/static_screen_layout.h"
@@ -38,6 +39,7 @@ struct StaticContext {
     AcquisitionState& acquisition;
     DatabaseSelection& selection;
     std::filesystem::path dataFolder;
+    PrintState& print;
     Clock& clock;
     Ui& ui;
 };

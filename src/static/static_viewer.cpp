@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "display/print_page.h"
 #include "static/static_save.h"
 #include "static/static_values.h"
 
@@ -37,8 +38,26 @@ void StaticSelectScreen::RefillDates() {
 }
 
 StaticViewerScreen::StaticViewerScreen(StaticViewData data, const fs::path& dataFolder,
-                                       const DatabaseSelection& selection, Ui& ui)
-    : data_(std::move(data)), dataFolder_(dataFolder), selection_(selection), ui_(ui) {}
+                                       const DatabaseSelection& selection, PrintState& print,
+                                       Ui& ui)
+    : data_(std::move(data)),
+      dataFolder_(dataFolder),
+      selection_(selection),
+      print_(print),
+      ui_(ui) {}
+
+void StaticViewerScreen::OnPrint() {
+    PrintAndTell(ui_, ui_.ChoosePrinter(), print_, [this](Dc& page) {
+        PrintStaticPage(page, print_.PageWidth, print_.PageHeight, data_);
+    });
+}
+
+void StaticViewerScreen::OnExportPdf() {
+    const std::string title = "Static " + data_.bodymaker + " ~" + data_.dateText;
+    PrintAndTell(ui_, ui_.ChoosePdfFile(PdfFileName(title, "static")), print_, [this](Dc& page) {
+        PrintStaticPage(page, print_.PageWidth, print_.PageHeight, data_);
+    });
+}
 
 bool StaticViewerScreen::OnDeletePoint() {
     StaticDeleteScreen list(data_.file, data_.metric);
@@ -91,7 +110,7 @@ void BrowseStaticMeasurements(const StaticBrowseContext& c) {
         if (!data) return;
         int result;
         do {
-            StaticViewerScreen viewer(*data, c.dataFolder, c.selection, c.ui);
+            StaticViewerScreen viewer(*data, c.dataFolder, c.selection, c.print, c.ui);
             result = c.ui.RunModal(viewer);
             data = viewer.Data();
         } while (result == StaticViewerScreen::kShowAgain);

@@ -10,6 +10,7 @@
 
 #include "database/database_paths.h"
 #include "database/level_combos.h"
+#include "platform/print_job.h"
 #include "platform/ui.h"
 #include "static/static_names.h"
 #include "static/static_viewer_paint.h"
@@ -45,12 +46,15 @@ class StaticViewerScreen final : public ModalScreen {
     static constexpr int kShowAgain = 11;    // a point was deleted
 
     StaticViewerScreen(StaticViewData data, const fs::path& dataFolder,
-                       const DatabaseSelection& selection, Ui& ui);
+                       const DatabaseSelection& selection, PrintState& print, Ui& ui);
     int DialogId() const override { return kDialogId; }
 
     // DELETE PT.: the list of points; true when a point was deleted (the
     // window then closes with kShowAgain).
     bool OnDeletePoint();
+    // PRINT: the page on the printer chosen; "Export PDF...": in a PDF file.
+    void OnPrint();
+    void OnExportPdf();
 
     const StaticViewData& Data() const { return data_; }
 
@@ -58,6 +62,7 @@ class StaticViewerScreen final : public ModalScreen {
     StaticViewData data_;
     fs::path dataFolder_;
     const DatabaseSelection& selection_;
+    PrintState& print_;
     Ui& ui_;
 };
 
@@ -83,6 +88,7 @@ struct StaticBrowseContext {
     DatabaseSelection& selection;
     bool metric = false;
     float alarmLimit = 1.0f;
+    PrintState& print;
     Ui& ui;
 };
 

@@ -5,6 +5,7 @@
 #include "database/database_paths.h"
 #include "display/graph_text.h"
 #include "display/plot_mark.h"
+#include "display/print_page.h"
 #include "static/static_drawing.h"
 #include "static/static_values.h"
 
@@ -150,15 +151,15 @@ void DrawStaticViewer(Dc& dc, const StaticViewData& d, const StaticScreenLayout&
     DrawTable(dc, d, g, kStaticBackground);
 }
 
-void MapStaticPage(Dc& dc, int width, int height) {
-    dc.SetIsotropicMapping(Point{0, 0}, Size{kStaticPageWidth, kStaticPageHeight},
-                           Point{width / 16, height / 12},
-                           Size{static_cast<int>(width * 0.91), static_cast<int>(height * 0.91)});
+void PrintStaticPage(Dc& page, int pageWidth, int pageHeight, const StaticViewData& data) {
+    ApplyMapping(page, ReportPageMapping(Size{pageWidth, pageHeight}));
+    DrawStaticPage(page, data);
+    page.ResetMapping();
 }
 
 void DrawStaticPage(Dc& dc, const StaticViewData& d) {
-    const Font title{"Arial", kStaticPageHeight / 35, 500, false, true};
-    const Font text{"MS Sans Serif", kStaticPageHeight / 56, 300};
+    const Font title{"Arial", kReportPage.cy / 35, 500, false, true};
+    const Font text{"MS Sans Serif", kReportPage.cy / 56, 300};
     PutText(dc, title, kTextColor, kCentre, 290, 0, kStaticPageTitle);
     PutText(dc, text, kTextColor, kCentre, 290, 45, StaticPlaceText(d));
     PutText(dc, text, kTextColor, kCentre, 290, 65, d.dateText);

@@ -16,10 +16,7 @@ inline constexpr Color kStaticPositionColors[kStaticPositions] = {
     Rgb(255, 127, 0), Rgb(255, 0, 0), Rgb(200, 0, 255),
     Rgb(0, 0, 255),   Rgb(0, 0, 100), Rgb(0, 150, 30)};
 
-inline constexpr int kStaticPageWidth = 607;
-inline constexpr int kStaticPageHeight = 683;
 inline constexpr const char* kStaticPageTitle = "QUORVANE - Static Alignment";
-inline constexpr const char* kStaticPrintJob = "MyPrintJob";
 
 struct StaticViewData {
     StaticFile file;
@@ -34,12 +31,12 @@ std::string StaticPlaceText(const StaticViewData& data);
 // The viewer window's client area of width × height.
 void DrawStaticViewer(Dc& dc, const StaticViewData& data, const StaticScreenLayout& layout);
 
-// The printed page in its logical units; the caller maps them onto the paper
-// (see MapStaticPage).
+// The printed page in its logical units.
 void DrawStaticPage(Dc& dc, const StaticViewData& data);
 
-// The isotropic mapping of the logical page onto 91 % of a printable area of
-// width × height device units, shifted by 1/16 and 1/12 of it.
-void MapStaticPage(Dc& dc, int width, int height);
+// The printed page on a page of pageWidth × pageHeight device units: the
+// logical page mapped isotropically onto 91 % of it, from 1/16 of its width
+// and 1/12 of its height.
+void PrintStaticPage(Dc& page, int pageWidth, int pageHeight, const StaticViewData& data);
 
 }  // namespace qv

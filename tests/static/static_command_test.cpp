@@ -26,9 +26,10 @@ struct Fixture {
     GaugeCalibration calibration;
     AcquisitionState acquisition;
     DatabaseSelection selection{"P", "L", "BM1"};
+    PrintState print;
     StaticContext Context() {
         return {settings, setup, calibration, acquisition, selection, root.Dir() / "Data Files",
-                clock,    ui};
+                print,    clock, ui};
     }
     std::vector<int> Shown() const {
         std::vector<int> ids;

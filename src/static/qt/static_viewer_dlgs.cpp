@@ -16,7 +16,6 @@
 
 #include "database/qt/level_combo_boxes.h"
 #include "platform/qt/qt_dc.h"
-#include "static/qt/static_page_print.h"
 #include "static/qt/static_save_dlg.h"
 #include "static/static_viewer.h"
 
@@ -58,10 +57,8 @@ class CStaticViewWindow final : public QDialog {
         connect(buttons[0], &QPushButton::clicked, this, [this] {
             if (viewer_.OnDeletePoint()) done(StaticViewerScreen::kShowAgain);
         });
-        connect(buttons[1], &QPushButton::clicked, this,
-                [this] { PrintStaticPage(this, viewer_.Data()); });
-        connect(buttons[2], &QPushButton::clicked, this,
-                [this] { ExportStaticPagePdf(this, viewer_.Data()); });
+        connect(buttons[1], &QPushButton::clicked, this, [this] { viewer_.OnPrint(); });
+        connect(buttons[2], &QPushButton::clicked, this, [this] { viewer_.OnExportPdf(); });
         connect(buttons[3], &QPushButton::clicked, this,
                 [this] { done(StaticViewerScreen::kOpenAnother); });
         connect(buttons[4], &QPushButton::clicked, this, [this] { done(kIdOk); });

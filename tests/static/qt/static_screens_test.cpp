@@ -65,8 +65,8 @@ class StaticScreensTest : public ::testing::Test {
     }
 
     StaticContext Context() {
-        return StaticContext{settings,  setup,      calibration, acquisition,
-                             selection, dataFolder, clock,       ui};
+        return StaticContext{settings,   setup, calibration, acquisition, selection,
+                             dataFolder, print, clock,       ui};
     }
 
     static bool Titled(QWidget* w, const char* title) { return w->windowTitle() == title; }
@@ -93,6 +93,7 @@ class StaticScreensTest : public ::testing::Test {
     GaugeCalibration calibration;
     AcquisitionState acquisition;
     DatabaseSelection selection{"Plant A", "Line 1", "BM3"};
+    PrintState print;
 };
 
 TEST_F(StaticScreensTest, TheLiveScreenShowsTheToolpackOffsetAndSavesIt) {
