@@ -69,7 +69,7 @@ TEST(StaticViewerTest, PrintsThePageWithEveryPointInItsPositionsColour) {
     EXPECT_NE(ui.pdfName.find("Static BM3 ~05 Mar 2024"), std::string::npos) << ui.pdfName;
 
     // A cancelled print dialog prints nothing.
-    ui.replies.push_back(kIdCancel);
+    ui.replies = {kIdCancel};
     viewer.OnPrint();
     EXPECT_EQ(ui.printer.started.size(), 1u);
 }

@@ -206,7 +206,9 @@ TEST_F(StaticScreensTest, WithoutHardwareTheViewerListsDrawsAndDeletesThePoint) 
                   return true;
               },
               [&](QWidget* w) {
+                  // The viewer shown anew, without the point.
                   if (!Titled(w, "Quorvane - Static Measurement")) return false;
+                  if (w->grab().toImage().pixel(mark) == qRgb(255, 0, 0)) return false;
                   return click(w, "Close");
               },
           },
