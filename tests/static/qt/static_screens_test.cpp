@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/setup_store.h"
 #include "calibration/calibration_store.h"
+#include "calibration/setup_store.h"
 #include "platform/files.h"
 #include "platform/qt/qt_ui.h"
 #include "static/qt/static_measure_dlg.h"
