@@ -25,13 +25,13 @@
 #include "app/qt/toolbar_icon.h"
 #include "app/recent_file_list.h"
 #include "app/recent_file_menu.h"
-#include "calibration/zero_calibration_reminder.h"
 #include "dynamic/dynamic_measurement.h"
 #include "dynamic/recalc_dome_dlg.h"
 #include "model/commands.h"
 #include "model/screen_geometry.h"
 #include "model/toolbar.h"
 #include "record/document_commands.h"
+#include "static/static_command.h"
 
 namespace qv {
 
@@ -360,14 +360,13 @@ void CMainFrame::OnCalibration() {
 }
 
 // Live static measurement with the hardware, otherwise the viewing of stored
-// static measurements; both screens take the place of the line when they come.
+// static measurements.
 void CMainFrame::OnStaticMeasurement() {
-    if (HardwareIsAvailable()) {
-        RemindOfZeroCalibration(state_.paths, state_.setup, state_.clock, state_.ui);
-        NotYet(state_.ui, kCmdStaticMeasurement);
-    } else {
-        TellNotAvailableYet(state_.ui, "Viewing stored static measurements");
-    }
+    AppState& a = state_;
+    RunStaticMeasurement(
+        StaticContext{a.settings, a.setup, a.calibration, a.acquisition, a.database,
+                      a.paths.FromStored(a.settings.DataFolder), a.print, a.clock, a.ui},
+        a.paths, HardwareIsAvailable());
 }
 
 void CMainFrame::OnSetUp() {

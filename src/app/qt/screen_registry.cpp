@@ -24,6 +24,7 @@
 #include "record/data_file_dialog.h"
 #include "record/qt/comments_dlg.h"
 #include "record/qt/data_file_dialog_runner.h"
+#include "static/qt/static_screens.h"
 
 namespace qv {
 
@@ -55,6 +56,7 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     for (const int form : {kCalibrationNoticeDialog, kCradleFinishDialog, kKnownAlignmentDialog,
                            kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
         ui.Register(form, RunFormDlg);
+    RegisterStaticScreens(ui);
 }
 
 }  // namespace qv

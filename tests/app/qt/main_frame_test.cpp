@@ -19,6 +19,8 @@
 #include "platform/scripted_ui.h"
 #include "record/data_file.h"
 #include "record/data_file_dialog.h"
+#include "static/static_measure_screen.h"
+#include "static/static_viewer.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
 
@@ -243,8 +245,7 @@ TEST_F(MainFrameTest, WithoutHardwareCalibrationSaysSoAndStaticGoesToTheStoredOn
     const std::size_t before = ui.shown.size();
     frame.RunCommand(kCmdStaticMeasurement);
     ASSERT_EQ(ui.shown.size(), before + 1);
-    EXPECT_EQ(ui.shown.back().texts,
-              Texts{"\"Viewing stored static measurements\" is not available yet."});
+    EXPECT_EQ(ui.shown.back().id, StaticSelectScreen::kDialogId);
 }
 
 TEST(MainFrameHardwareTest, TheSelectedPathOfTheRigMakesTheHardwareAvailable) {
@@ -266,7 +267,7 @@ TEST(MainFrameHardwareTest, TheSelectedPathOfTheRigMakesTheHardwareAvailable) {
         // Never zero calibrated: the reminder first.
         ASSERT_EQ(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[0].id, 245);
-        EXPECT_EQ(ui.shown[1].texts, Texts{"\"Static Measurement\" is not available yet."});
+        EXPECT_EQ(ui.shown[1].id, StaticMeasureScreen::kDialogId);
     }
     EXPECT_EQ(ui.Last(kHardwareNotDetectedDialogId), nullptr);
 }
