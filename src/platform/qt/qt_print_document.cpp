@@ -9,11 +9,6 @@ namespace qv {
 
 namespace {
 
-void Smooth(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
 std::string WriteBytes(const std::string& path, const QByteArray& bytes) {
     const FileResult written =
         WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -23,11 +18,22 @@ std::string WriteBytes(const std::string& path, const QByteArray& bytes) {
 
 }  // namespace
 
+bool PainterDocument::Begin(QPaintDevice& device) {
+    if (!painter_.begin(&device)) return false;
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    dc_.emplace(painter_);
+    return true;
+}
+
+bool PainterDocument::Finish() {
+    dc_.reset();
+    return painter_.end();
+}
+
 std::string QtPrinterDocument::StartDoc(const std::string& name) {
     printer_.setDocName(QString::fromStdString(name));
-    if (!painter_.begin(&printer_)) return "The printer could not start the document.";
-    Smooth(painter_);
-    dc_.emplace(painter_);
+    if (!Begin(printer_)) return "The printer could not start the document.";
     return {};
 }
 
@@ -36,8 +42,7 @@ Size QtPrinterDocument::PageExtent() const {
 }
 
 std::string QtPrinterDocument::EndDoc() {
-    dc_.reset();
-    if (!painter_.end()) return "The printer could not finish the document.";
+    if (!Finish()) return "The printer could not finish the document.";
     return {};
 }
 
@@ -52,9 +57,7 @@ std::string PdfFileDocument::StartDoc(const std::string& name) {
     writer_->setResolution(resolution_);
     writer_->setTitle(QString::fromStdString(name));
     writer_->setCreator("Quorvane");
-    if (!painter_.begin(writer_.get())) return "The PDF file could not be started.";
-    Smooth(painter_);
-    dc_.emplace(painter_);
+    if (!Begin(*writer_)) return "The PDF file could not be started.";
     return {};
 }
 
@@ -63,8 +66,7 @@ Size PdfFileDocument::PageExtent() const {
 }
 
 std::string PdfFileDocument::EndDoc() {
-    dc_.reset();
-    const bool ended = painter_.end();
+    const bool ended = Finish();
     writer_.reset();
     buffer_.close();
     if (!ended) return "The PDF file could not be finished.";
@@ -85,15 +87,12 @@ PngPageDocument::PngPageDocument(std::string path, const QPageLayout& layout, in
 
 std::string PngPageDocument::StartDoc(const std::string&) {
     image_.fill(Qt::white);
-    if (!painter_.begin(&image_)) return "The picture could not be started.";
-    Smooth(painter_);
-    dc_.emplace(painter_);
+    if (!Begin(image_)) return "The picture could not be started.";
     return {};
 }
 
 std::string PngPageDocument::EndDoc() {
-    dc_.reset();
-    painter_.end();
+    Finish();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

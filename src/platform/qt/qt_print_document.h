@@ -19,30 +19,41 @@ class QPrinter;
 
 namespace qv {
 
-class QtPrinterDocument final : public PrintDocument {
+// A document drawn with one painter on a paint device, smoothed.
+class PainterDocument : public PrintDocument {
   public:
-    explicit QtPrinterDocument(QPrinter& printer) : printer_(printer) {}
-    std::string StartDoc(const std::string& name) override;
     Dc& PageDc() override { return *dc_; }
-    Size PageExtent() const override;
     void EndPage() override {}
-    std::string EndDoc() override;
+
+  protected:
+    // Starts painting on `device`; false when it cannot be started.
+    bool Begin(QPaintDevice& device);
+    // Ends painting; false when the device could not finish.
+    bool Finish();
 
   private:
-    QPrinter& printer_;
     QPainter painter_;
     std::optional<QtDc> dc_;
 };
 
+class QtPrinterDocument final : public PainterDocument {
+  public:
+    explicit QtPrinterDocument(QPrinter& printer) : printer_(printer) {}
+    std::string StartDoc(const std::string& name) override;
+    Size PageExtent() const override;
+    std::string EndDoc() override;
+
+  private:
+    QPrinter& printer_;
+};
+
 // A PDF of the page, its bytes kept in memory and written to `path` in one
 // atomic write when the document ends.
-class PdfFileDocument final : public PrintDocument {
+class PdfFileDocument final : public PainterDocument {
   public:
     PdfFileDocument(std::string path, const QPageLayout& layout, int resolution = 600);
     std::string StartDoc(const std::string& name) override;
-    Dc& PageDc() override { return *dc_; }
     Size PageExtent() const override;
-    void EndPage() override {}
     std::string EndDoc() override;
 
   private:
@@ -51,25 +62,19 @@ class PdfFileDocument final : public PrintDocument {
     int resolution_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    std::optional<QtDc> dc_;
 };
 
 // A PNG picture of the page at `resolution` dots per inch.
-class PngPageDocument final : public PrintDocument {
+class PngPageDocument final : public PainterDocument {
   public:
     PngPageDocument(std::string path, const QPageLayout& layout, int resolution = 300);
     std::string StartDoc(const std::string& name) override;
-    Dc& PageDc() override { return *dc_; }
     Size PageExtent() const override { return Size{image_.width(), image_.height()}; }
-    void EndPage() override {}
     std::string EndDoc() override;
 
   private:
     std::string path_;
     QImage image_;
-    QPainter painter_;
-    std::optional<QtDc> dc_;
 };
 
 }  // namespace qv
