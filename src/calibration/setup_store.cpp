@@ -1,5 +1,6 @@
 #include "calibration/setup_store.h"
 
+#include "calibration/calibration_files.h"
 #include "calibration/calibration_store.h"
 
 namespace qv {
@@ -12,6 +13,28 @@ FileResult WriteRootDefaultGains(const Paths& paths) {
     FileResult result = WriteDefaultGainFile(paths, rootSetup, GainKind::Ram);
     const FileResult punch = WriteDefaultGainFile(paths, rootSetup, GainKind::Punch);
     return result ? punch : result;
+}
+
+// The default set-up's gain files in the calibration root. A file that is
+// there and readable is a calibration someone made: it is kept, and its gain
+// is the one used.
+FileResult WriteMissingRootDefaultGains(const Paths& paths, GaugeCalibration& calibration) {
+    const SetupFile rootSetup;
+    FileResult result = FileResult::Ok();
+    for (const GainKind kind : {GainKind::Ram, GainKind::Punch}) {
+        float& gain = kind == GainKind::Ram ? calibration.ramGain : calibration.punchGain;
+        const auto bytes = ReadWholeFile(paths.CalibrationFolder() /
+                                         (std::string(DefaultGainName(kind)) + ".cal"));
+        if (const auto kept = bytes ? DecodeGain(*bytes) : std::nullopt) {
+            gain = *kept;
+            continue;
+        }
+        gain = DefaultGain(kind);
+        if (const FileResult written = WriteDefaultGainFile(paths, rootSetup, kind);
+            !written && result)
+            result = written;
+    }
+    return result;
 }
 
 }  // namespace
@@ -46,10 +69,8 @@ FileResult WriteSetup(const Paths& paths, const SetupFile& setup, std::string_vi
 FileResult CreateDefaultSetup(const Paths& paths, SetupFile& setup, Settings& settings,
                               GaugeCalibration& calibration) {
     setup = DefaultSetup();
-    calibration.ramGain = DefaultGain(GainKind::Ram);
-    calibration.punchGain = DefaultGain(GainKind::Punch);
     settings.SetupName = "Default";
-    FileResult result = WriteRootDefaultGains(paths);
+    FileResult result = WriteMissingRootDefaultGains(paths, calibration);
     const FileResult written = WriteSetup(paths, setup, settings.SetupName);
     return result ? written : result;
 }

@@ -26,8 +26,9 @@ SetupReadReport ReadSetup(const Paths& paths, int siteProfile, const fs::path& f
 FileResult WriteSetup(const Paths& paths, const SetupFile& setup, std::string_view setupName);
 
 // Fills `setup` with the default set-up, writes "Default Ram.cal" and
-// "Default Punch.cal" into the calibration root (their gains become the
-// calibration's) and "Default.stp", and sets SetupName to "Default". The
+// "Default Punch.cal" into the calibration root unless a readable one is
+// there already (their gains become the calibration's), writes
+// "Default.stp" and sets SetupName to "Default". The
 // set-up in memory is the default one even when a write fails; the result
 // names the first failure.
 FileResult CreateDefaultSetup(const Paths& paths, SetupFile& setup, Settings& settings,

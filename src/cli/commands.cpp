@@ -73,6 +73,14 @@ const std::vector<Command>& Commands() {
          "[--metric] [--limit THOU]   static measurement files: decode, save a reading of the "
          "stand-in machine, draw the printed page",
          RunStatic},
+        {"setup",
+         "setup show [NAME] | setup set NAME KEY=VALUE... [--root DIR]   a set-up as JSON "
+         "(default the current one); set checks and writes values as the Set-Up screen's OK",
+         RunSetup},
+        {"options",
+         "options show | options set KEY=VALUE... [--root DIR]   the settings of units.ini as "
+         "JSON; set checks and writes them as the Options screen's OK",
+         RunOptions},
     };
     return commands;
 }

@@ -29,6 +29,8 @@ int RunProbe(const Args& args);
 int RunScan(const Args& args);
 int RunMeasure(const Args& args);
 int RunZoneReset(const Args& args);
+int RunSetup(const Args& args);
+int RunOptions(const Args& args);
 int RunTrend(const Args& args);
 int RunCalibrate(const Args& args);
 int RunStatic(const Args& args);

@@ -20,13 +20,17 @@
 #include "app/database_commands.h"
 #include "app/hardware_availability.h"
 #include "app/info_boxes.h"
+#include "app/marker_tools.h"
+#include "app/options_screen.h"
 #include "app/print_commands.h"
 #include "app/qt/quorv_view.h"
 #include "app/qt/toolbar_icon.h"
 #include "app/recent_file_list.h"
 #include "app/recent_file_menu.h"
+#include "app/setup_screen.h"
 #include "dynamic/dynamic_measurement.h"
 #include "dynamic/recalc_dome_dlg.h"
+#include "dynamic/zone_reset.h"
 #include "model/commands.h"
 #include "model/screen_geometry.h"
 #include "model/toolbar.h"
@@ -370,7 +374,12 @@ void CMainFrame::OnStaticMeasurement() {
 }
 
 void CMainFrame::OnSetUp() {
-    NotYet(state_.ui, kCmdSetUp);
+    SetupScreenServices services{state_.paths, state_.settings.SiteProfile, state_.ui,
+                                 [this](int position, SetupFile& edited) {
+                                     return ResetMeasurementZone(state_, position, edited);
+                                 }};
+    if (EditSetup({state_.settings, state_.setup, state_.calibration}, std::move(services)))
+        view_->Redraw();
 }
 
 void CMainFrame::OnDatabaseSetup() {
@@ -400,11 +409,12 @@ void CMainFrame::OnExpertSystem() {
 }
 
 void CMainFrame::OnUpdateMarkers() {
-    NotYet(state_.ui, kCmdUpdateMarkers);
+    UpdateDisplayedMarkers(state_.document, state_.setup);
 }
 
 void CMainFrame::OnTransferCrankAngles() {
-    NotYet(state_.ui, kCmdTransferCrankAngles);
+    TransferCrankAngles(state_.document, {state_.paths, state_.setup, state_.settings.SetupName},
+                        state_.ui);
 }
 
 void CMainFrame::OnFilePrint() {
@@ -445,7 +455,7 @@ void CMainFrame::OnFileNew() {
 }
 
 void CMainFrame::OnOptions() {
-    NotYet(state_.ui, kCmdOptions);
+    if (EditOptions(state_.settings, state_.paths, UserFolderTree(), state_.ui)) view_->Redraw();
 }
 
 void CMainFrame::OnRecentFile(const std::string& path) {

@@ -5,6 +5,12 @@
 #include "analysis/qt/adjustments_dlg.h"
 #include "analysis/qt/expert_system_dlg.h"
 #include "app/app_state.h"
+#include "app/markers_screen.h"
+#include "app/options_screen.h"
+#include "app/qt/markers_dlg.h"
+#include "app/qt/options_dlg.h"
+#include "app/qt/setup_dlg.h"
+#include "app/setup_screen.h"
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_screen.h"
 #include "calibration/qt/calibration_dlg.h"
@@ -18,6 +24,7 @@
 #include "dynamic/gauge_position_choice.h"
 #include "dynamic/qt/dynamic_measure_dlg.h"
 #include "dynamic/qt/gauge_position_dlg.h"
+#include "platform/qt/entry_form_dlg.h"
 #include "platform/qt/form_dlg.h"
 #include "platform/qt/qt_ui.h"
 #include "record/comments_screen.h"
@@ -57,6 +64,16 @@ void RegisterScreens(QtUi& ui, AppState& state) {
                            kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
         ui.Register(form, RunFormDlg);
     RegisterStaticScreens(ui);
+    ui.Register(SetupScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunSetupDlg(s, parent, state.geometry);
+    });
+    ui.Register(OptionsScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
+        return RunOptionsDlg(s, parent, state.geometry);
+    });
+    ui.Register(MarkersScreen::kDialogId, RunMarkersDlg);
+    for (const int form : {kAddMarkerDialogId, kEditMarkerDialogId, kSaveSetupDialogId,
+                           kNewGaugeRingDialogId, kAdvancedDialogId, kNewFolderDialogId})
+        ui.Register(form, RunEntryFormDlg);
 }
 
 }  // namespace qv

@@ -173,13 +173,7 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
     EXPECT_EQ(ui.shown.size(), shown);
 }
 
-TEST_F(MainFrameTest, LaterScreensSayInOneLineThatTheyAreNotThereYet) {
-    for (int id : {kCmdSetUp, kCmdOptions}) {
-        frame.RunCommand(id);
-        ASSERT_FALSE(ui.shown.empty());
-        EXPECT_EQ(ui.shown.back().texts,
-                  Texts{"\"" + PlainText(*FindCommand(id)) + "\" is not available yet."});
-    }
+TEST_F(MainFrameTest, TheAboutBoxShowsItself) {
     frame.RunCommand(kCmdAbout);
     EXPECT_EQ(ui.shown.back().id, 100);
 }
