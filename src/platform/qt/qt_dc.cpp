@@ -39,14 +39,14 @@ QRect ToQRect(const Rect& r) {
 // printer keeps the printer's resolution; its extent stays logical.
 class QtImage final : public OffscreenImage {
   public:
-    QtImage(Size size, double scale)
+    QtImage(Size size, double scale, QPainter::RenderHints hints)
         : image_(std::max(1, static_cast<int>(std::ceil(size.cx * scale))),
                  std::max(1, static_cast<int>(std::ceil(size.cy * scale))), QImage::Format_RGB32),
           size_(size) {
         image_.fill(Qt::white);
         painter_.begin(&image_);
-        painter_.setRenderHint(QPainter::Antialiasing, scale > 1.0);
-        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+        // Drawn as the surface it is copied onto draws.
+        painter_.setRenderHints(hints);
         if (scale > 1.0) painter_.scale(scale, scale);
         dc_ = std::make_unique<QtDc>(painter_);
     }
@@ -71,11 +71,13 @@ class QtImage final : public OffscreenImage {
     Size size_;
 };
 
-// Device pixels of an image drawn under the painter's mapping, held to a
-// size the printer and the PDF writer handle well.
+// Device pixels of an image drawn under the painter's mapping (and on a
+// high-density display), held to a size the printer and the PDF writer
+// handle well.
 double ImageScale(const QPainter& painter, Size size) {
     constexpr double kMostPixels = 40e6;
-    const double scale = std::hypot(painter.transform().m11(), painter.transform().m12());
+    const double density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const double scale = density * std::hypot(painter.transform().m11(), painter.transform().m12());
     const double area = std::max(1.0, static_cast<double>(size.cx) * size.cy);
     return std::clamp(scale, 1.0, std::max(1.0, std::sqrt(kMostPixels / area)));
 }
@@ -233,7 +235,7 @@ void QtDc::ResetMapping() {
 }
 
 std::unique_ptr<OffscreenImage> QtDc::CreateImage(Size size) {
-    return std::make_unique<QtImage>(size, ImageScale(painter_, size));
+    return std::make_unique<QtImage>(size, ImageScale(painter_, size), painter_.renderHints());
 }
 
 void QtDc::DrawImage(Point topLeft, OffscreenImage& image) {
