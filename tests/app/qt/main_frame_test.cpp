@@ -173,6 +173,26 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
     EXPECT_EQ(ui.shown.size(), shown);
 }
 
+TEST_F(MainFrameTest, SetUpOptionsAndTheMarkerToolsReachTheirScreens) {
+    // Cancelled screens change nothing.
+    ui.replies = {kIdCancel, kIdCancel};
+    frame.RunCommand(kCmdSetUp);
+    frame.RunCommand(kCmdOptions);
+    EXPECT_NE(ui.Last(144), nullptr);
+    EXPECT_EQ(ui.shown.back().id, 222);
+
+    ChooseFile(WriteData("run.dat"));
+    frame.RunCommand(kCmdFileOpen);
+    ui.replies = {1};  // the transfer's first box: Cancel
+    frame.RunCommand(kCmdTransferCrankAngles);
+    EXPECT_EQ(ui.shown.back().id, 183);
+    state.setup.MarkerCount = 1;
+    state.setup.Markers[0].Angle = 150;
+    frame.RunCommand(kCmdUpdateMarkers);
+    EXPECT_EQ(state.document.records[0].MarkerCount, 1);
+    EXPECT_EQ(state.document.records[0].MarkerAngle[0], 150);
+}
+
 TEST_F(MainFrameTest, TheAboutBoxShowsItself) {
     frame.RunCommand(kCmdAbout);
     EXPECT_EQ(ui.shown.back().id, 100);
