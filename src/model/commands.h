@@ -1,9 +1,9 @@
 #pragma once
-// The commands of the main window: their ids, menu texts, tool tips and
-// status prompts, held in one table.
+// The ids of the main window's commands (the menus' and toolbar's models name
+// them) and its keys. Their texts, rules and handlers are the rows of
+// app/command_table.cpp.
 
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace qv {
@@ -53,22 +53,6 @@ enum Command : int {
     kCmdNextPane = 57680,
     kCmdPrevPane = 57681,
 };
-
-struct CommandInfo {
-    int id = 0;
-    std::string_view text;     // menu text, '&' before the mnemonic, '\t' before the shortcut
-    std::string_view strings;  // string-table entry: "status prompt\ntool tip"
-};
-
-std::span<const CommandInfo> AllCommands();
-// The command's entry, or nullptr for an id not in the table.
-const CommandInfo* FindCommand(int id);
-
-// The parts of the string-table entry.
-std::string_view StatusPrompt(const CommandInfo& c);
-std::string_view ToolTip(const CommandInfo& c);
-// The menu text without its mnemonic mark and shortcut: "Print...".
-std::string PlainText(const CommandInfo& c);
 
 // Accelerator table 128: keys as "Ctrl+N", "Shift+Del", "F6".
 struct Accelerator {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/command_status.h"
+#include "app/command_table.h"
 #include "model/toolbar.h"
 
 namespace qv {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/command_table.h"
 #include "model/commands.h"
 #include "platform/files.h"
 #include "platform/scripted_ui.h"

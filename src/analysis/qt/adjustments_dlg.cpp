@@ -126,14 +126,14 @@ CInformationDlg::CInformationDlg(const InformationScreen& screen, const ScreenGe
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int RunAdjustmentsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    CAdjustmentsDlg dlg(static_cast<AdjustmentsScreen&>(screen), geometry, parent);
+int RunAdjustmentsDlg(AdjustmentsScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    CAdjustmentsDlg dlg(screen, geometry, parent);
     dlg.exec();
     return kIdOk;
 }
 
-int RunInformationDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    CInformationDlg dlg(static_cast<InformationScreen&>(screen), geometry, parent);
+int RunInformationDlg(InformationScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    CInformationDlg dlg(screen, geometry, parent);
     dlg.exec();
     return kIdOk;
 }

@@ -11,8 +11,6 @@ namespace qv {
 
 class AdjustmentsScreen;
 class InformationScreen;
-class ModalScreen;
-
 class CAdjustmentsDlg final : public ReportScrollDialog {
   public:
     CAdjustmentsDlg(AdjustmentsScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
@@ -26,7 +24,7 @@ class CInformationDlg final : public ReportScrollDialog {
                     QWidget* parent);
 };
 
-int RunAdjustmentsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
-int RunInformationDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunAdjustmentsDlg(AdjustmentsScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunInformationDlg(InformationScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

@@ -26,8 +26,9 @@ CExpertSystemDlg::CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeome
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int RunExpertSystemDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    CExpertSystemDlg dlg(static_cast<ExpertSystemScreen&>(screen), geometry, parent);
+int RunExpertSystemDlg(ExpertSystemScreen& screen, QWidget* parent,
+                       const ScreenGeometry& geometry) {
+    CExpertSystemDlg dlg(screen, geometry, parent);
     dlg.exec();
     return kIdOk;
 }

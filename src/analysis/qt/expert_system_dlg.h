@@ -7,13 +7,11 @@
 namespace qv {
 
 class ExpertSystemScreen;
-class ModalScreen;
-
 class CExpertSystemDlg final : public ReportScrollDialog {
   public:
     CExpertSystemDlg(ExpertSystemScreen& screen, const ScreenGeometry& geometry, QWidget* parent);
 };
 
-int RunExpertSystemDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunExpertSystemDlg(ExpertSystemScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

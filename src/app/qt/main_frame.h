@@ -51,34 +51,7 @@ class CMainFrame final : public QMainWindow {
     void PlaceWindow();
     void RebuildMenuBar();
     void AddRecentFileItems(QMenu& menu);
-    std::filesystem::path FileDialogFolder() const;
 
-    // Whether Calibration and Static Measurement can reach the hardware.
-    bool HardwareIsAvailable();
-
-    // The frame's commands.
-    void OnCalibration();
-    void OnStaticMeasurement();
-    void OnSetUp();
-    void OnDatabaseSetup();
-    void OnAppAbout();
-    // The view's commands.
-    void OnDynamicMeasurement();
-    void OnEditComments();
-    void OnRecalculateDome();
-    void OnExpertSystem();
-    void OnUpdateMarkers();
-    void OnTransferCrankAngles();
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    void OnFilePrintSetup();
-    // The document's commands.
-    void OnOpen(int command);
-    void OnFileOpen();
-    void OnSave();
-    void OnSaveAs();
-    void OnFileNew();
-    void OnOptions();
     void OnRecentFile(const std::string& path);
 
     AppState& state_;

@@ -76,8 +76,8 @@ void CMarkersDlg::Refill() {
         table_->setCurrentItem(table_->topLevelItem(screen_.selected));
 }
 
-int RunMarkersDlg(ModalScreen& screen, QWidget* parent) {
-    CMarkersDlg dlg(static_cast<MarkersScreen&>(screen), parent);
+int RunMarkersDlg(MarkersScreen& screen, QWidget* parent) {
+    CMarkersDlg dlg(screen, parent);
     return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 

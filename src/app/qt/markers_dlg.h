@@ -9,6 +9,8 @@ class QTreeWidget;
 
 namespace qv {
 
+class MarkersScreen;
+
 class CMarkersDlg final : public QDialog {
     Q_OBJECT
   public:
@@ -21,6 +23,6 @@ class CMarkersDlg final : public QDialog {
     QTreeWidget* table_ = nullptr;
 };
 
-int RunMarkersDlg(ModalScreen& screen, QWidget* parent);
+int RunMarkersDlg(MarkersScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -324,8 +324,8 @@ void COptionsDlg::OnOK() {
     if (screen_.Accept()) accept();
 }
 
-int RunOptionsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    COptionsDlg dlg(static_cast<OptionsScreen&>(screen), geometry, parent);
+int RunOptionsDlg(OptionsScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    COptionsDlg dlg(screen, geometry, parent);
     return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 

@@ -15,6 +15,8 @@ class QTreeWidgetItem;
 
 namespace qv {
 
+class OptionsScreen;
+
 struct ScreenGeometry;
 
 class COptionsDlg final : public QDialog {
@@ -53,6 +55,6 @@ class COptionsDlg final : public QDialog {
     QLineEdit* duration_ = nullptr;
 };
 
-int RunOptionsDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunOptionsDlg(OptionsScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

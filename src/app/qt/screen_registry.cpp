@@ -24,6 +24,8 @@
 #include "dynamic/gauge_position_choice.h"
 #include "dynamic/qt/dynamic_measure_dlg.h"
 #include "dynamic/qt/gauge_position_dlg.h"
+#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/qt/entry_form_dlg.h"
 #include "platform/qt/form_dlg.h"
 #include "platform/qt/qt_ui.h"
@@ -31,49 +33,40 @@
 #include "record/data_file_dialog.h"
 #include "record/qt/comments_dlg.h"
 #include "record/qt/data_file_dialog_runner.h"
-#include "static/qt/static_screens.h"
+#include "trend/qt/trend_dlg.h"
+#include "trend/trend_screen.h"
 
 namespace qv {
 
 void RegisterScreens(QtUi& ui, AppState& state) {
-    // One line per screen: ui.Register(<dialog number>, <runner>).
-    ui.Register(DatabaseSetup::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunDatabaseSetupDlg(s, parent, state.geometry);
+    // One line per screen type: ui.RegisterScreen<Type>(runner[, dialog number]).
+    // Every screen of app/modal_screens.cpp is here.
+    const ScreenGeometry& geometry = state.geometry;
+    ui.RegisterScreen<DatabaseSetup>([&geometry](DatabaseSetup& s, QWidget* parent) {
+        return RunDatabaseSetupDlg(s, parent, geometry);
     });
-    ui.Register(kCommentsDialog, RunCommentsDlg);
-    ui.Register(kDataFileDialog, RunDataFileDialog);
-    ui.Register(ExpertSystemScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunExpertSystemDlg(s, parent, state.geometry);
+    ui.RegisterScreen<CommentsScreen>(RunCommentsDlg, kCommentsDialog);
+    ui.RegisterScreen<DataFileDialog>(RunDataFileDialog, kDataFileDialog);
+    ui.RegisterScreen<ExpertSystemScreen>([&geometry](ExpertSystemScreen& s, QWidget* parent) {
+        return RunExpertSystemDlg(s, parent, geometry);
     });
-    ui.Register(AdjustmentsScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunAdjustmentsDlg(s, parent, state.geometry);
+    ui.RegisterScreen<AdjustmentsScreen>([&geometry](AdjustmentsScreen& s, QWidget* parent) {
+        return RunAdjustmentsDlg(s, parent, geometry);
     });
-    ui.Register(InformationScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunInformationDlg(s, parent, state.geometry);
+    ui.RegisterScreen<InformationScreen>([&geometry](InformationScreen& s, QWidget* parent) {
+        return RunInformationDlg(s, parent, geometry);
     });
-    ui.Register(SaveScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunSaveDlg(s, parent, state.geometry);
-    });
-    ui.Register(LoadScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunLoadDlg(s, parent, state.geometry);
-    });
-    ui.Register(DynamicMeasureScreen::kDialogId, RunDynamicMeasureDlg);
-    ui.Register(GaugePositionChoice::kDialogId, RunGaugePositionDlg);
-    ui.Register(CalibrationScreen::kDialogId, RunCalibrationDlg);
+    ui.RegisterScreen<SaveScreen>(
+        [&geometry](SaveScreen& s, QWidget* parent) { return RunSaveDlg(s, parent, geometry); });
+    ui.RegisterScreen<LoadScreen>(
+        [&geometry](LoadScreen& s, QWidget* parent) { return RunLoadDlg(s, parent, geometry); });
+    ui.RegisterScreen<DynamicMeasureScreen>(RunDynamicMeasureDlg);
+    ui.RegisterScreen<GaugePositionChoice>(RunGaugePositionDlg);
+    ui.RegisterScreen<CalibrationScreen>(RunCalibrationDlg);
     for (const int form : {kCalibrationNoticeDialog, kCradleFinishDialog, kKnownAlignmentDialog,
                            kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
-        ui.Register(form, RunFormDlg);
-    RegisterStaticScreens(ui);
-    ui.Register(SetupScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunSetupDlg(s, parent, state.geometry);
-    });
-    ui.Register(OptionsScreen::kDialogId, [&state](ModalScreen& s, QWidget* parent) {
-        return RunOptionsDlg(s, parent, state.geometry);
-    });
-    ui.Register(MarkersScreen::kDialogId, RunMarkersDlg);
-    for (const int form : {kAddMarkerDialogId, kEditMarkerDialogId, kSaveSetupDialogId,
-                           kNewGaugeRingDialogId, kAdvancedDialogId, kNewFolderDialogId})
-        ui.Register(form, RunEntryFormDlg);
+        ui.RegisterScreen<FormScreen>(RunFormDlg, form);
+    ui.RegisterScreen<TrendScreen>(RunTrendDlg);
 }
 
 }  // namespace qv

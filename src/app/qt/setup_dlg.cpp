@@ -377,8 +377,8 @@ void CSetupDlg::ShowEnabling() {
     }
 }
 
-int RunSetupDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    CSetupDlg dlg(static_cast<SetupScreen&>(screen), geometry, parent);
+int RunSetupDlg(SetupScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    CSetupDlg dlg(screen, geometry, parent);
     return dlg.exec() == QDialog::Accepted ? kIdOk : kIdCancel;
 }
 

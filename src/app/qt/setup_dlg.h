@@ -18,6 +18,8 @@ class QWidget;
 
 namespace qv {
 
+class SetupScreen;
+
 struct ScreenGeometry;
 
 class CSetupDlg final : public QDialog {
@@ -66,6 +68,6 @@ class CSetupDlg final : public QDialog {
     std::array<PositionControls, 2> positions_;
 };
 
-int RunSetupDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunSetupDlg(SetupScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

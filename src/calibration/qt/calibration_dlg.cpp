@@ -58,8 +58,7 @@ void CCalibrationDlg::reject() {
     screen_.OnCancel();
 }
 
-int RunCalibrationDlg(ModalScreen& s, QWidget* parent) {
-    auto& screen = static_cast<CalibrationScreen&>(s);
+int RunCalibrationDlg(CalibrationScreen& screen, QWidget* parent) {
     QRect area(0, 0, 1024, 768);
     if (const QScreen* display =
             parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())

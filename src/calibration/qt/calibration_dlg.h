@@ -9,8 +9,6 @@ class QPushButton;
 namespace qv {
 
 class CalibrationScreen;
-class ModalScreen;
-
 class CCalibrationDlg final : public QDialog {
   public:
     CCalibrationDlg(CalibrationScreen& screen, const QRect& geometry, QWidget* parent);
@@ -31,6 +29,6 @@ class CCalibrationDlg final : public QDialog {
 
 // Shows the screen over the whole display; returns kIdOk after CLOSE,
 // kIdCancel for a restart.
-int RunCalibrationDlg(ModalScreen& screen, QWidget* parent);
+int RunCalibrationDlg(CalibrationScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -193,8 +193,8 @@ void CDatabaseSetupDlg::Show() {
     showing_ = false;
 }
 
-int RunDatabaseSetupDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    CDatabaseSetupDlg dlg(static_cast<DatabaseSetup&>(screen), geometry, parent);
+int RunDatabaseSetupDlg(DatabaseSetup& screen, QWidget* parent, const ScreenGeometry& geometry) {
+    CDatabaseSetupDlg dlg(screen, geometry, parent);
     dlg.exec();
     return kIdOk;
 }

@@ -14,6 +14,8 @@ class QSpinBox;
 
 namespace qv {
 
+class DatabaseSetup;
+
 struct ScreenGeometry;
 
 class CDatabaseSetupDlg final : public QDialog {
@@ -43,6 +45,6 @@ class CDatabaseSetupDlg final : public QDialog {
     bool showing_ = false;
 };
 
-int RunDatabaseSetupDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunDatabaseSetupDlg(DatabaseSetup& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

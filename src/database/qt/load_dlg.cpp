@@ -30,8 +30,7 @@ void FillFiles(QTreeWidget* list, const LoadScreen& load) {
 
 }  // namespace
 
-int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    auto& load = static_cast<LoadScreen&>(screen);
+int RunLoadDlg(LoadScreen& load, QWidget* parent, const ScreenGeometry& geometry) {
     QDialog dlg(parent);
     dlg.setWindowTitle("Load");
     auto* content = new QWidget;

@@ -7,8 +7,10 @@ class QWidget;
 
 namespace qv {
 
+class LoadScreen;
+
 struct ScreenGeometry;
 
-int RunLoadDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunLoadDlg(LoadScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

@@ -15,8 +15,7 @@
 
 namespace qv {
 
-int RunSaveDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {
-    auto& save = static_cast<SaveScreen&>(screen);
+int RunSaveDlg(SaveScreen& save, QWidget* parent, const ScreenGeometry& geometry) {
     QDialog dlg(parent);
     dlg.setWindowTitle("Save ");
     auto* content = new QWidget;

@@ -7,8 +7,10 @@ class QWidget;
 
 namespace qv {
 
+class SaveScreen;
+
 struct ScreenGeometry;
 
-int RunSaveDlg(ModalScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
+int RunSaveDlg(SaveScreen& screen, QWidget* parent, const ScreenGeometry& geometry);
 
 }  // namespace qv

@@ -90,8 +90,7 @@ bool CDynamicMeasureDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-int RunDynamicMeasureDlg(ModalScreen& s, QWidget* parent) {
-    auto& screen = static_cast<DynamicMeasureScreen&>(s);
+int RunDynamicMeasureDlg(DynamicMeasureScreen& screen, QWidget* parent) {
     QRect view;
     QWidget* over = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())

@@ -11,7 +11,6 @@ class QPushButton;
 
 namespace qv {
 
-class ModalScreen;
 class DynamicMeasureScreen;
 
 class CDynamicMeasureDlg final : public QDialog {
@@ -44,6 +43,6 @@ class CDynamicMeasureDlg final : public QDialog {
 
 // The runner of dialog 130: placed over the main view of `parent` (its
 // central widget when it is a main window).
-int RunDynamicMeasureDlg(ModalScreen& screen, QWidget* parent);
+int RunDynamicMeasureDlg(DynamicMeasureScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -13,8 +13,7 @@
 
 namespace qv {
 
-int RunGaugePositionDlg(ModalScreen& s, QWidget* parent) {
-    auto& choice = static_cast<GaugePositionChoice&>(s);
+int RunGaugePositionDlg(GaugePositionChoice& choice, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle("Gauge Ring Position");
     auto* layout = new QVBoxLayout(&dialog);

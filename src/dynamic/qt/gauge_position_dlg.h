@@ -5,8 +5,8 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class GaugePositionChoice;
 
-int RunGaugePositionDlg(ModalScreen& screen, QWidget* parent);
+int RunGaugePositionDlg(GaugePositionChoice& screen, QWidget* parent);
 
 }  // namespace qv

@@ -24,8 +24,7 @@ QString Q(const std::string& s) {
 
 }  // namespace
 
-int RunEntryFormDlg(ModalScreen& s, QWidget* parent) {
-    auto& form = static_cast<EntryForm&>(s);
+int RunEntryFormDlg(EntryForm& form, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle(Q(form.caption));
     auto* outer = new QVBoxLayout(&dialog);

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class EntryForm;
 
 // The boxes are named "Field0", "Field1"... for tests.
-int RunEntryFormDlg(ModalScreen& screen, QWidget* parent);
+int RunEntryFormDlg(EntryForm& screen, QWidget* parent);
 
 }  // namespace qv

@@ -31,8 +31,7 @@ QLayout* TextRow(const FormItem& item) {
 
 }  // namespace
 
-int RunFormDlg(ModalScreen& s, QWidget* parent) {
-    auto& form = static_cast<FormScreen&>(s);
+int RunFormDlg(FormScreen& form, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromStdString(form.caption));
     dialog.setMinimumWidth(520);

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class FormScreen;
 
 // Returns the number of the button pressed (the close answer for Esc).
-int RunFormDlg(ModalScreen& screen, QWidget* parent);
+int RunFormDlg(FormScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -143,6 +143,16 @@ int QtUi::Ask(const FixedDialog& dialog) {
     return answer;
 }
 
+void QtUi::Register(int dialogId, ScreenRunner runner) {
+    if (!runners_.emplace(dialogId, std::move(runner)).second)
+        throw std::logic_error("two windows registered for screen " + std::to_string(dialogId));
+}
+
+std::string QtUi::MismatchText(int dialogId) {
+    return "screen " + std::to_string(dialogId) +
+           " is not of the type its window was registered for";
+}
+
 int QtUi::RunModal(ModalScreen& screen) {
     const auto it = runners_.find(screen.DialogId());
     if (it == runners_.end()) {

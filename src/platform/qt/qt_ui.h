@@ -2,9 +2,11 @@
 // The Ui of the program: real message boxes and the modal screens registered
 // for their dialog numbers.
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/ui.h"
@@ -17,12 +19,22 @@ namespace qv {
 
 class QtUi final : public Ui {
   public:
-    using ScreenRunner = std::function<int(ModalScreen&, QWidget* parent)>;
-
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
-    void Register(int dialogId, ScreenRunner runner) { runners_[dialogId] = std::move(runner); }
+    // Registers the window of the screens of type S shown under dialogId; the
+    // runner gets the screen as S. A second runner for one dialog number is a
+    // mistake of the start-up code (std::logic_error), as is a screen of
+    // another type shown under it.
+    template <std::derived_from<ModalScreen> S>
+    void RegisterScreen(std::function<int(S&, QWidget* parent)> run, int dialogId = S::kDialogId) {
+        Register(dialogId, [run = std::move(run), dialogId](ModalScreen& screen, QWidget* parent) {
+            auto* typed = dynamic_cast<S*>(&screen);
+            if (!typed) throw std::logic_error(MismatchText(dialogId));
+            return run(*typed, parent);
+        });
+    }
+    bool HasRunner(int dialogId) const { return runners_.count(dialogId) != 0; }
 
     int Ask(const FixedDialog& dialog) override;
     int RunModal(ModalScreen& screen) override;
@@ -44,6 +56,10 @@ class QtUi final : public Ui {
     std::function<void(QPrintPreviewDialog&)> previewDialog;
 
   private:
+    using ScreenRunner = std::function<int(ModalScreen&, QWidget* parent)>;
+    void Register(int dialogId, ScreenRunner runner);
+    static std::string MismatchText(int dialogId);
+
     QWidget* parent_;
     std::map<int, ScreenRunner> runners_;
     std::unique_ptr<QPrinter> printer_;

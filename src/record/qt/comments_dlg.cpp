@@ -25,8 +25,7 @@ class CommentValidator final : public QValidator {
 
 }  // namespace
 
-int RunCommentsDlg(ModalScreen& s, QWidget* parent) {
-    auto& screen = static_cast<CommentsScreen&>(s);
+int RunCommentsDlg(CommentsScreen& screen, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle("Add/Edit Comments");
     auto* layout = new QVBoxLayout(&dialog);

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class CommentsScreen;
 
-int RunCommentsDlg(ModalScreen& screen, QWidget* parent);
+int RunCommentsDlg(CommentsScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -6,8 +6,7 @@
 
 namespace qv {
 
-int RunDataFileDialog(ModalScreen& s, QWidget* parent) {
-    auto& dialog = static_cast<DataFileDialog&>(s);
+int RunDataFileDialog(DataFileDialog& dialog, QWidget* parent) {
     const QString filter = QString(kDataFileFilter) + ";;All Files (*)";
     const QString folder = QString::fromStdString(dialog.folder.string());
     const QString chosen =

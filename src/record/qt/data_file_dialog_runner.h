@@ -5,8 +5,8 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class DataFileDialog;
 
-int RunDataFileDialog(ModalScreen& screen, QWidget* parent);
+int RunDataFileDialog(DataFileDialog& screen, QWidget* parent);
 
 }  // namespace qv

@@ -58,8 +58,7 @@ class TrendChartWidget final : public QWidget {
 
 }  // namespace
 
-int RunTrendDlg(ModalScreen& s, QWidget* parent) {
-    auto& screen = static_cast<TrendScreen&>(s);
+int RunTrendDlg(TrendScreen& screen, QWidget* parent) {
     QDialog dlg(parent);
     dlg.setWindowTitle("Trend for this Bodymaker");
     auto* layout = new QVBoxLayout(&dlg);

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace qv {
 
-int RunTrendDlg(ModalScreen& screen, QWidget* parent);
+class TrendScreen;
+
+int RunTrendDlg(TrendScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "app/app_state.h"
+#include "app/command_table.h"
 #include "app/qt/quorv_view.h"
 #include "app/recent_file_list.h"
 #include "database/load_screen.h"
