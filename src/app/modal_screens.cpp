@@ -14,6 +14,9 @@
 #include "dynamic/gauge_position_choice.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
+#include "static/static_measure_screen.h"
+#include "static/static_save.h"
+#include "static/static_viewer.h"
 #include "trend/trend_screen.h"
 
 namespace qv {
@@ -39,6 +42,11 @@ constexpr ModalScreenEntry kScreens[] = {
     {kGainThicknessDialog, "Gain calibration thickness"},
     {kGainNameDialog, "Gain calibration name"},
     {TrendScreen::kDialogId, "Trend for this Bodymaker"},
+    {StaticMeasureScreen::kDialogId, "Static Measurement"},
+    {StaticSaveScreen::kDialogId, "Static Save"},
+    {StaticSelectScreen::kDialogId, "Static file selection"},
+    {StaticViewerScreen::kDialogId, "Static viewer"},
+    {StaticDeleteScreen::kDialogId, "Static file deletion"},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Every modal screen of the program, by the dialog number it is shown under.
 // Each has its window registered in app/qt/screen_registry.cpp (a test checks
-// it). The screens still to come (Set-Up, Options, markers, Static
-// Measurement and its viewer, printing) are the commands whose row in
+// it). The screens still to come (Set-Up, Options, markers) are the
+// commands whose row in
 // app/command_table.cpp runs NotAvailableYet: a new screen replaces that
 // handler, is added here and gets its window registered.
 

@@ -33,6 +33,7 @@
 #include "record/data_file_dialog.h"
 #include "record/qt/comments_dlg.h"
 #include "record/qt/data_file_dialog_runner.h"
+#include "static/qt/static_screens.h"
 #include "trend/qt/trend_dlg.h"
 #include "trend/trend_screen.h"
 
@@ -67,6 +68,7 @@ void RegisterScreens(QtUi& ui, AppState& state) {
                            kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
         ui.RegisterScreen<FormScreen>(RunFormDlg, form);
     ui.RegisterScreen<TrendScreen>(RunTrendDlg);
+    RegisterStaticScreens(ui);
 }
 
 }  // namespace qv

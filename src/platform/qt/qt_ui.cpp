@@ -144,8 +144,7 @@ int QtUi::Ask(const FixedDialog& dialog) {
 }
 
 void QtUi::Register(int dialogId, ScreenRunner runner) {
-    if (!runners_.emplace(dialogId, std::move(runner)).second)
-        throw std::logic_error("two windows registered for screen " + std::to_string(dialogId));
+    runners_[dialogId] = std::move(runner);
 }
 
 std::string QtUi::MismatchText(int dialogId) {

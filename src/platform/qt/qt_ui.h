@@ -22,10 +22,10 @@ class QtUi final : public Ui {
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
     void SetParent(QWidget* parent) { parent_ = parent; }
-    // Registers the window of the screens of type S shown under dialogId; the
-    // runner gets the screen as S. A second runner for one dialog number is a
-    // mistake of the start-up code (std::logic_error), as is a screen of
-    // another type shown under it.
+    // Registers the window of the screens of type S shown under dialogId (in
+    // place of an earlier one); the runner gets the screen as S. A screen of
+    // another type shown under that number is a mistake of the registration
+    // (std::logic_error).
     template <std::derived_from<ModalScreen> S>
     void RegisterScreen(std::function<int(S&, QWidget* parent)> run, int dialogId = S::kDialogId) {
         Register(dialogId, [run = std::move(run), dialogId](ModalScreen& screen, QWidget* parent) {

@@ -62,8 +62,7 @@ void CStaticMeasureDlg::paintEvent(QPaintEvent*) {
     screen_.Paint(dc);
 }
 
-int RunStaticMeasureDlg(ModalScreen& s, QWidget* parent) {
-    auto& screen = static_cast<StaticMeasureScreen&>(s);
+int RunStaticMeasureDlg(StaticMeasureScreen& screen, QWidget* parent) {
     QRect area;
     QWidget* over = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())

@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace qv {
 
-class ModalScreen;
 class StaticMeasureScreen;
 
 class CStaticMeasureDlg final : public QDialog {
@@ -36,6 +35,6 @@ class CStaticMeasureDlg final : public QDialog {
 
 // The runner of the static measurement screen: placed over the main view of
 // `parent` (its central widget when it is a main window).
-int RunStaticMeasureDlg(ModalScreen& screen, QWidget* parent);
+int RunStaticMeasureDlg(StaticMeasureScreen& screen, QWidget* parent);
 
 }  // namespace qv

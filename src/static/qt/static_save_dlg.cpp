@@ -26,8 +26,7 @@ void AddOkCancel(QDialog& dlg, QBoxLayout& layout) {
     QObject::connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
 }
 
-int RunStaticSaveDlg(ModalScreen& screen, QWidget* parent) {
-    auto& save = static_cast<StaticSaveScreen&>(screen);
+int RunStaticSaveDlg(StaticSaveScreen& save, QWidget* parent) {
     QDialog dlg(parent);
     dlg.setWindowTitle("Save Static Measurement");
     auto* layout = new QVBoxLayout(&dlg);

@@ -8,12 +8,12 @@ class QWidget;
 
 namespace qv {
 
+class StaticSaveScreen;
+
 // "OK" (the default, accepts) and "Cancel" (rejects) at the right of a row
 // added to `layout`.
 void AddOkCancel(QDialog& dialog, QBoxLayout& layout);
 
-class ModalScreen;
-
-int RunStaticSaveDlg(ModalScreen& screen, QWidget* parent);
+int RunStaticSaveDlg(StaticSaveScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -10,11 +10,11 @@
 namespace qv {
 
 void RegisterStaticScreens(QtUi& ui) {
-    ui.Register(StaticMeasureScreen::kDialogId, RunStaticMeasureDlg);
-    ui.Register(StaticSaveScreen::kDialogId, RunStaticSaveDlg);
-    ui.Register(StaticSelectScreen::kDialogId, RunStaticSelectDlg);
-    ui.Register(StaticViewerScreen::kDialogId, RunStaticViewerDlg);
-    ui.Register(StaticDeleteScreen::kDialogId, RunStaticDeleteDlg);
+    ui.RegisterScreen<StaticMeasureScreen>(RunStaticMeasureDlg);
+    ui.RegisterScreen<StaticSaveScreen>(RunStaticSaveDlg);
+    ui.RegisterScreen<StaticSelectScreen>(RunStaticSelectDlg);
+    ui.RegisterScreen<StaticViewerScreen>(RunStaticViewerDlg);
+    ui.RegisterScreen<StaticDeleteScreen>(RunStaticDeleteDlg);
 }
 
 }  // namespace qv

@@ -78,8 +78,7 @@ class CStaticViewWindow final : public QDialog {
 
 }  // namespace
 
-int RunStaticSelectDlg(ModalScreen& screen, QWidget* parent) {
-    auto& select = static_cast<StaticSelectScreen&>(screen);
+int RunStaticSelectDlg(StaticSelectScreen& select, QWidget* parent) {
     QDialog dlg(parent);
     dlg.setWindowTitle("View saved static measurements");
     auto* layout = new QVBoxLayout(&dlg);
@@ -107,8 +106,7 @@ int RunStaticSelectDlg(ModalScreen& screen, QWidget* parent) {
     return result;
 }
 
-int RunStaticViewerDlg(ModalScreen& screen, QWidget* parent) {
-    auto& viewer = static_cast<StaticViewerScreen&>(screen);
+int RunStaticViewerDlg(StaticViewerScreen& viewer, QWidget* parent) {
     QRect area;
     QWidget* over = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent); main && main->centralWidget())
@@ -121,8 +119,7 @@ int RunStaticViewerDlg(ModalScreen& screen, QWidget* parent) {
     return window.exec();
 }
 
-int RunStaticDeleteDlg(ModalScreen& screen, QWidget* parent) {
-    auto& list = static_cast<StaticDeleteScreen&>(screen);
+int RunStaticDeleteDlg(StaticDeleteScreen& list, QWidget* parent) {
     QDialog dlg(parent);
     dlg.setWindowTitle("Delete saved static measurement");
     auto* layout = new QVBoxLayout(&dlg);

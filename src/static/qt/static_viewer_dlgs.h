@@ -6,10 +6,14 @@ class QWidget;
 
 namespace qv {
 
-class ModalScreen;
+class StaticDeleteScreen;
 
-int RunStaticSelectDlg(ModalScreen& screen, QWidget* parent);
-int RunStaticViewerDlg(ModalScreen& screen, QWidget* parent);
-int RunStaticDeleteDlg(ModalScreen& screen, QWidget* parent);
+class StaticViewerScreen;
+
+class StaticSelectScreen;
+
+int RunStaticSelectDlg(StaticSelectScreen& screen, QWidget* parent);
+int RunStaticViewerDlg(StaticViewerScreen& screen, QWidget* parent);
+int RunStaticDeleteDlg(StaticDeleteScreen& screen, QWidget* parent);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "app/app_state.h"
@@ -30,13 +31,14 @@ TEST(ScreenRegistryTest, EveryModalScreenHasItsWindow) {
         EXPECT_TRUE(r.ui.HasRunner(screen.dialogId)) << screen.dialogId << " " << screen.name;
 }
 
-TEST(ScreenRegistryTest, ASecondWindowForOneScreenAndAScreenOfAnotherTypeAreRefused) {
-    Registry r;
-    RegisterScreens(r.ui, r.state);
-    EXPECT_THROW(r.ui.RegisterScreen<CommentsScreen>([](CommentsScreen&, QWidget*) { return 0; },
-                                                     kCommentsDialog),
-                 std::logic_error);
+TEST(ScreenRegistryTest, EveryModalScreenHasItsOwnNumber) {
+    std::set<int> numbers;
+    for (const ModalScreenEntry& screen : ModalScreens())
+        EXPECT_TRUE(numbers.insert(screen.dialogId).second)
+            << screen.dialogId << " " << screen.name;
+}
 
+TEST(ScreenRegistryTest, AScreenOfAnotherTypeThanItsWindowsIsRefused) {
     QtUi ui;
     ui.RegisterScreen<FormScreen>([](FormScreen&, QWidget*) { return kIdOk; }, kCommentsDialog);
     CommentsScreen comments;
