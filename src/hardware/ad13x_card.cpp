@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 }
 
-Ad13xCard::Ad13xCard(const BodymakerSimulator& machine, Clock& clock, std::int64_t stallAtNs)
+Ad13xCard::Ad13xCard(BodymakerSimulator& machine, Clock& clock, std::int64_t stallAtNs)
     : machine_(machine), clock_(clock), stallAtNs_(stallAtNs) {}
 
 void Ad13xCard::Reset() {
@@ -21,6 +21,7 @@ void Ad13xCard::Reset() {
     cor_ = 0;
     state_ = Acquisition::Idle;
     fifoNext_ = 0;
+    runPending_ = true;
 }
 
 void Ad13xCard::WritePort(std::uint16_t offset, std::uint8_t value) {
@@ -96,6 +97,12 @@ void Ad13xCard::Start() {
     spanVolts_ = gainCode < 8 ? 1.25 * (gainCode + 1) : 10.0;
 
     startNs_ = NowNs();
+    // The first triggered block after a reset is a dynamic capture's: the
+    // machine's run starts here.
+    if (!freeRunning_ && runPending_) {
+        machine_.StartRun(startNs_);
+        runPending_ = false;
+    }
     if (regs_[kControl] & kTriggerEnable) triggerArmedNs_ = startNs_;
     nextTriggerWord_ = 0;
     previousValue_ = -1;

@@ -15,7 +15,7 @@ namespace qv {
 class Ad13xCard {
   public:
     // stallAtNs: clock time after which the card takes no more samples.
-    Ad13xCard(const BodymakerSimulator& machine, Clock& clock,
+    Ad13xCard(BodymakerSimulator& machine, Clock& clock,
               std::int64_t stallAtNs = std::numeric_limits<std::int64_t>::max());
 
     void Reset();
@@ -37,7 +37,7 @@ class Ad13xCard {
     std::int64_t WordTimeNs(std::int64_t n) const { return startNs_ + n * periodNs_; }
     std::int64_t NowNs() { return clock_.Microseconds() * 1000; }
 
-    const BodymakerSimulator& machine_;
+    BodymakerSimulator& machine_;
     Clock& clock_;
     std::int64_t stallAtNs_;
 
@@ -49,6 +49,7 @@ class Ad13xCard {
     // The acquisition as programmed when it started.
     Acquisition state_ = Acquisition::Idle;
     bool freeRunning_ = false;
+    bool runPending_ = true;  // the next triggered block starts the machine's run
     std::int64_t startNs_ = 0, periodNs_ = 1, triggerArmedNs_ = 0;
     int firstChannel_ = 0, channels_ = 1, blockSize_ = 128, pretrigger_ = 0, triggerCode_ = 0;
     int level_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <numbers>
 
 #include "hardware/sensor_model.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr double kNoseTaperDeg = 0.4;
 constexpr double kSleeveRamTaperDeg = 3.0;
 constexpr double kDomeEaseDeg = 1.5;
+// No stroke's constants are held yet.
+constexpr std::int64_t kNoStroke = std::numeric_limits<std::int64_t>::min();
 // Reading of a broken cable: above full scale.
 constexpr double kOpenSensorVolts = 10.5;
 
@@ -27,16 +31,28 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// A uniform number in (0, 1) that depends only on its arguments.
+// The key of one random stream: a seed and a stream tag.
+std::uint64_t StreamKey(std::uint64_t seed, std::uint64_t a) {
+    return Mix(Mix(seed) ^ a);
+}
+
+// A uniform number in (0, 1) that depends only on its stream and b.
+double Uniform(std::uint64_t key, std::uint64_t b) {
+    return (static_cast<double>(Mix(key ^ b) >> 11) + 0.5) / 9007199254740992.0;
+}
+
 double Uniform(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t h = Mix(Mix(Mix(seed) ^ a) ^ b);
-    return (static_cast<double>(h >> 11) + 0.5) / 9007199254740992.0;
+    return Uniform(StreamKey(seed, a), b);
+}
+
+double Gaussian(std::uint64_t key, std::uint64_t b) {
+    const double u1 = Uniform(key, b * 2);
+    const double u2 = Uniform(key, b * 2 + 1);
+    return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
 }
 
 double Gaussian(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
-    const double u1 = Uniform(seed, a, b * 2);
-    const double u2 = Uniform(seed, a, b * 2 + 1);
-    return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
+    return Gaussian(StreamKey(seed, a), b);
 }
 
 double Ramp(double x, double from, double width) {
@@ -49,12 +65,18 @@ enum Stream : std::uint64_t { kNoise = 1, kScatter = 2, kVibration = 3 };
 }  // namespace
 
 BodymakerSimulator::BodymakerSimulator(const HardwareConfig& config, std::int64_t originNs)
-    : originNs_(originNs) {
+    : originNs_(originNs), runStartNs_(originNs) {
     Reconfigure(config);
 }
 
 void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     config_ = config;
+    constantsStroke_ = kNoStroke;
+    sleeveEnd_ = SleeveEndDeg(config);
+    placed_ = sensor_model::PlaceSensors(config.orientation, config.rotated != 0);
+    for (int sensor = 1; sensor <= 4; ++sensor)
+        noiseKey_[sensor - 1] =
+            StreamKey(config.seed, kNoise ^ (static_cast<std::uint64_t>(sensor) << 8));
     sleeveGap_ = sensor_model::GapForGain(config.punchGain);
     ramGap_ = sensor_model::GapForGain(config.ramGain);
     domeFactor_ = sensor_model::DomeFactor(config.zoneWidthDeg);
@@ -65,7 +87,8 @@ double BodymakerSimulator::CrankAngle(std::int64_t tNs) const {
 }
 
 GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
-    const double minutes = static_cast<double>(tNs - originNs_) * 1e-9 / 60.0;
+    const double minutes =
+        static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
     const double feelerH = -config_.feelerThou / std::numbers::sqrt2;
     const double feelerV = config_.feelerThou / std::numbers::sqrt2;
     GaugeContent c;
@@ -110,7 +133,7 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     // 360 − φ passes the same places as the forward stroke at φ.
     const bool returning = phi > 180.0;
     const double mirrored = returning ? 360.0 - phi : phi;
-    const double sleeveEnd = SleeveEndDeg(config_);
+    const double sleeveEnd = sleeveEnd_;
     const double ramWeight = Ramp(mirrored, sleeveEnd - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
     // The movement through the tool-pack and the return shift come with the
     // running stroke; a barred-over machine holds the sleeve at the tool-pack offset.
@@ -122,7 +145,9 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
         sleeveH += config_.returnShiftH;
         sleeveV += config_.returnShiftV;
     }
-    const double held = Ramp(mirrored, config_.domeEntryDeg, kDomeEaseDeg);
+    // Held in the dome station from its entry to its exit, easing in and out.
+    const double held = Ramp(phi, config_.domeEntryDeg, kDomeEaseDeg) *
+                        (1.0 - Ramp(phi, config_.domeExitDeg, kDomeEaseDeg));
     const double ramH = config_.ramH - config_.domeH / domeFactor_ * held;
     const double ramV = config_.ramV - config_.domeV / domeFactor_ * held;
 
@@ -132,23 +157,44 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     c.gapThou = sleeveGap_ + (ramGap_ - sleeveGap_) * ramWeight;
 
     if (moving) {
-        const auto s = static_cast<std::uint64_t>(stroke);
-        c.h += config_.driftH * minutes +
-               config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
-        c.v += config_.driftV * minutes +
-               config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
-        // Band-limited wobble: three harmonics of the stroke with seeded phases.
-        static constexpr double kCycles[3] = {5.0, 8.0, 13.0};
+        const StrokeConstants& k = ConstantsOf(stroke);
+        c.h += config_.driftH * minutes + k.scatterH;
+        c.v += config_.driftV * minutes + k.scatterV;
+        // Band-limited wobble: the 5th, 8th and 13th harmonics of the stroke
+        // with seeded phases, sin(n x + p) = Im(e^(inx)) cos p + Re(e^(inx)) sin p,
+        // the powers of e^(ix) from one sine and cosine.
         const double rad = phi * std::numbers::pi / 180.0;
+        const std::complex<double> z1(std::cos(rad), std::sin(rad));
+        const std::complex<double> z4 = (z1 * z1) * (z1 * z1);
+        const std::complex<double> z5 = z4 * z1, z8 = z4 * z4;
+        const std::complex<double> harmonics[3] = {z5, z8, z8 * z5};
         for (int i = 0; i < 3; ++i) {
-            const double ph = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + i);
-            const double pv =
-                2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + 4 + i);
-            c.h += config_.vibrationThou / 3.0 * std::sin(kCycles[i] * rad + ph);
-            c.v += config_.vibrationThou / 3.0 * std::sin(kCycles[i] * rad + pv);
+            const std::complex<double>& z = harmonics[i];
+            c.h += z.imag() * k.cosH[i] + z.real() * k.sinH[i];
+            c.v += z.imag() * k.cosV[i] + z.real() * k.sinV[i];
         }
     }
     return c;
+}
+
+const BodymakerSimulator::StrokeConstants& BodymakerSimulator::ConstantsOf(
+    std::int64_t stroke) const {
+    if (stroke == constantsStroke_) return constants_;
+    const auto s = static_cast<std::uint64_t>(stroke);
+    StrokeConstants& k = constants_;
+    k.scatterH = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
+    k.scatterV = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
+    const double amplitude = config_.vibrationThou / 3.0;
+    for (int i = 0; i < 3; ++i) {
+        const double ph = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + i);
+        const double pv = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + 4 + i);
+        k.cosH[i] = amplitude * std::cos(ph);
+        k.sinH[i] = amplitude * std::sin(ph);
+        k.cosV[i] = amplitude * std::cos(pv);
+        k.sinV[i] = amplitude * std::sin(pv);
+    }
+    constantsStroke_ = stroke;
+    return k;
 }
 
 double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
@@ -161,8 +207,8 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
     // electrical zero offsets belong to the sensors themselves: datum_h to
     // Sensor 2 − Sensor 4, datum_v to Sensor 1 − Sensor 3 (left − right and
     // top − bottom of orientation 0), however the ring is turned.
-    const auto placed = sensor_model::PlaceSensors(config_.orientation, config_.rotated != 0);
-    const auto own = sensor_model::PlaceSensors(0, false);
+    const auto& placed = placed_;
+    static const auto own = sensor_model::PlaceSensors(0, false);
     double gap = c.gapThou;
     if (sensor == placed.left) gap += c.h;
     if (sensor == placed.right) gap -= c.h;
@@ -179,9 +225,7 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
     const double noise =
         config_.noiseVolts == 0.0
             ? 0.0
-            : config_.noiseVolts * Gaussian(config_.seed,
-                                            kNoise ^ (static_cast<std::uint64_t>(sensor) << 8),
-                                            static_cast<std::uint64_t>(tNs));
+            : config_.noiseVolts * Gaussian(noiseKey_[sensor - 1], static_cast<std::uint64_t>(tNs));
     return volts + datum + noise;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "hardware/hardware_config.h"
+#include "hardware/sensor_model.h"
 
 namespace qv {
 
@@ -31,6 +32,10 @@ class BodymakerSimulator {
     // stock placed, the gauge put on the cradle); the clock origin stays.
     void Reconfigure(const HardwareConfig& config);
 
+    // A capture starts: the drift over the run counts from tNs, so two runs
+    // of the same settings give the same figures however long the machine ran.
+    void StartRun(std::int64_t tNs) { runStartNs_ = tNs; }
+
     // Crank angle in degrees since the origin (the stroke number is angle / 360).
     double CrankAngle(std::int64_t tNs) const;
     GaugeContent Content(std::int64_t tNs) const;
@@ -45,11 +50,24 @@ class BodymakerSimulator {
     double ExitAngle() const { return 180.0 + config_.zoneWidthDeg / 2; }
 
   private:
+    // What stays the same over one stroke: its scatter and the wobble's
+    // phases, amplitudes included, worked out once per stroke.
+    struct StrokeConstants {
+        double scatterH = 0.0, scatterV = 0.0;
+        double cosH[3] = {}, sinH[3] = {}, cosV[3] = {}, sinV[3] = {};
+    };
+    const StrokeConstants& ConstantsOf(std::int64_t stroke) const;
     GaugeContent ContentAt(double crankDeg, std::int64_t stroke, double minutes, bool moving) const;
 
     HardwareConfig config_;
     std::int64_t originNs_;
-    double sleeveGap_ = 0.0, ramGap_ = 0.0, domeFactor_ = 0.0;
+    std::int64_t runStartNs_;
+    double sleeveGap_ = 0.0, ramGap_ = 0.0, domeFactor_ = 0.0, sleeveEnd_ = 0.0;
+    sensor_model::Placement placed_{};  // where the sensors physically sit
+    std::uint64_t noiseKey_[4] = {};    // each sensor's noise stream
+    // The constants of the stroke last asked for (samples come stroke after stroke).
+    mutable std::int64_t constantsStroke_ = 0;
+    mutable StrokeConstants constants_;
 };
 
 }  // namespace qv

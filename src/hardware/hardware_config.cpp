@@ -68,6 +68,10 @@ const std::vector<Key>& Keys() {
          &C::domeEntryDeg,
          {0, 180},
          "crank angle where the punch enters the dome station"},
+        {"dome_exit_deg",
+         &C::domeExitDeg,
+         {0, 360},
+         "crank angle where the punch leaves the dome station on the way back"},
         {"stopped_angle_deg",
          &C::stoppedAngleDeg,
          {0, 360},
@@ -216,6 +220,29 @@ std::optional<long long> ParseInteger(const std::string& s) {
     return v;
 }
 
+// A key or value as the file holds it, fit to be shown: control bytes,
+// quotes and backslashes escaped, cut to a readable length, in quotes.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > kShown) out += "...";
+    return out + "\"";
+}
+
 std::string RangeText(const Range& r) {
     return FormatNumber(r.min) + " to " + FormatNumber(r.max);
 }
@@ -308,8 +335,9 @@ std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string&
                                                               const std::string& fileName) {
     HardwareConfig config;
     std::map<std::string, int> lineOf;
+    std::vector<std::string> refusals;
     const auto refuse = [&](int line, const std::string& key, const std::string& why) {
-        return fileName + ":" + std::to_string(line) + ": " + key + ": " + why;
+        refusals.push_back(fileName + ":" + std::to_string(line) + ": " + key + ": " + why);
     };
     std::istringstream in(text);
     std::string raw;
@@ -320,31 +348,70 @@ std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string&
         if (line.empty()) continue;
         const auto eq = line.find('=');
         const std::string name = Trim(line.substr(0, eq));
-        if (eq == std::string::npos) return refuse(lineNo, name, "expected \"key = value\"");
+        if (eq == std::string::npos) {
+            refuse(lineNo, Quoted(name), "expected \"key = value\"");
+            continue;
+        }
         const std::string value = Trim(line.substr(eq + 1));
         const Key* key = nullptr;
         for (const auto& k : Keys())
             if (name == k.name) key = &k;
-        if (!key) return refuse(lineNo, name.empty() ? "(no key)" : name, "unknown key");
-        if (lineOf.count(name))
-            return refuse(lineNo, name,
-                          "given twice (first on line " + std::to_string(lineOf[name]) + ")");
+        if (!key) {
+            refuse(lineNo, name.empty() ? "(no key)" : Quoted(name), "unknown key");
+            continue;
+        }
+        if (lineOf.count(name)) {
+            refuse(lineNo, name,
+                   "given twice (first on line " + std::to_string(lineOf[name]) + ")");
+            continue;
+        }
         lineOf[name] = lineNo;
         if (const auto why = Assign(config, *key, value))
-            return refuse(lineNo, name, "\"" + value + "\" is not " + *why);
+            refuse(lineNo, name, Quoted(value) + " is not " + *why);
     }
-    // The angles must describe a stroke: entry < sleeve end < dome entry <= 180.
-    const auto lineFor = [&](const char* a, const char* b) {
-        return lineOf.count(a) ? lineOf[a] : lineOf.count(b) ? lineOf[b] : 0;
+    if (!refusals.empty()) {
+        std::string all;
+        for (const std::string& r : refusals) all += (all.empty() ? "" : "\n") + r;
+        return all;
+    }
+
+    // The angles must describe a stroke: zone entry < sleeve end < dome entry
+    // < dome exit < 360 − sleeve end. A failure names the key the file gives
+    // among those that decide it (a default the user never wrote is not to blame).
+    const auto blame = [&](std::initializer_list<const char*> keys, const std::string& why) {
+        for (const char* k : keys)
+            if (lineOf.count(k)) {
+                refuse(lineOf[k], k, why);
+                return;
+            }
+        refuse(0, *keys.begin(), why);
     };
     const double entry = 180.0 - config.zoneWidthDeg / 2;
     const double sleeveEnd = SleeveEndDeg(config);
+    const std::string sleeveText =
+        "the sleeve end (" + FormatNumber(sleeveEnd) +
+        (config.sleeveEndDeg == 0.0
+             ? ", " + FormatNumber(kSleeveAfterEntryDeg) + " after the zone entry)"
+             : ")");
+    const double ramLeaves = 360.0 - sleeveEnd;
     if (sleeveEnd <= entry || sleeveEnd >= 180.0)
-        return refuse(lineFor("sleeve_end_deg", "zone_width_deg"), "sleeve_end_deg",
-                      "must lie between the zone entry (" + FormatNumber(entry) + ") and 180");
-    if (config.domeEntryDeg <= sleeveEnd)
-        return refuse(lineFor("dome_entry_deg", "sleeve_end_deg"), "dome_entry_deg",
-                      "must lie after sleeve_end_deg");
+        blame(
+            {"sleeve_end_deg", "zone_width_deg"},
+            sleeveText + " must lie between the zone entry (" + FormatNumber(entry) + ") and 180");
+    else if (config.domeEntryDeg <= sleeveEnd)
+        blame({"dome_entry_deg", "sleeve_end_deg", "zone_width_deg"},
+              "the dome entry (" + FormatNumber(config.domeEntryDeg) + ") must lie after " +
+                  sleeveText);
+    else if (config.domeExitDeg <= config.domeEntryDeg)
+        blame({"dome_exit_deg", "dome_entry_deg"},
+              "the dome exit (" + FormatNumber(config.domeExitDeg) +
+                  ") must lie after the dome entry (" + FormatNumber(config.domeEntryDeg) + ")");
+    else if (config.domeExitDeg >= ramLeaves)
+        blame({"dome_exit_deg", "sleeve_end_deg", "zone_width_deg"},
+              "the dome exit (" + FormatNumber(config.domeExitDeg) +
+                  ") must lie before the ram leaves the gauge (360 - sleeve end = " +
+                  FormatNumber(ramLeaves) + ")");
+    if (!refusals.empty()) return refusals.front();
     return config;
 }
 

@@ -42,6 +42,10 @@ struct HardwareConfig {
     double zoneWidthDeg = 220.0;
     double sleeveEndDeg = 0.0;  // 0: kSleeveAfterEntryDeg after the zone entry
     double domeEntryDeg = 168.0;
+    // Where the punch leaves the dome station on the way back: past the
+    // default 'IN DOMER' window (181–191°) by more than a DOMING point spacing
+    // and the easing, so the window reads wholly inside the hold.
+    double domeExitDeg = 200.0;
     double stoppedAngleDeg = 90.0;
     double toolpackH = 1.2, toolpackV = -0.8;
     double movementH = 0.4, movementV = 0.6;
@@ -87,8 +91,9 @@ fs::path HardwareConfigPath(const Paths& paths);
 // The file's text for a configuration, every key with its comment.
 std::string HardwareConfigText(const HardwareConfig& config);
 
-// Parses the text; on a bad line returns one line naming `fileName`, the
-// line number and the key. Keys not given keep their defaults.
+// Parses the text; when refused, returns one line per bad line, each naming
+// `fileName`, the line number and the key (a key or value the file holds is
+// quoted escaped and cut). Keys not given keep their defaults.
 std::variant<HardwareConfig, std::string> ParseHardwareConfig(const std::string& text,
                                                               const std::string& fileName);
 

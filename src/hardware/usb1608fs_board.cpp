@@ -7,8 +7,7 @@
 
 namespace qv {
 
-Usb1608fsBoard::Usb1608fsBoard(const BodymakerSimulator& machine, Clock& clock,
-                               std::int64_t stallAtNs)
+Usb1608fsBoard::Usb1608fsBoard(BodymakerSimulator& machine, Clock& clock, std::int64_t stallAtNs)
     : machine_(machine), clock_(clock), stallAtNs_(stallAtNs) {}
 
 int Usb1608fsBoard::Scan(int lowChannel, int highChannel, std::int32_t count, std::int32_t* rate,
@@ -30,6 +29,8 @@ int Usb1608fsBoard::Scan(int lowChannel, int highChannel, std::int32_t count, st
     delivered_ = 0;
     continuous_ = (options & kCbContinuous) != 0;
     startNs_ = NowNs();
+    // A continuous scan is a dynamic capture: the machine's run starts here.
+    if (continuous_) machine_.StartRun(startNs_);
     if (options & kCbBackground) {
         running_ = true;
         return kCbOk;

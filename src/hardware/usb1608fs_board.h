@@ -17,7 +17,7 @@ class Usb1608fsBoard {
     static constexpr int kPacketSamples = 32;
     static constexpr std::int64_t kMaxAggregateRate = 100000;
 
-    Usb1608fsBoard(const BodymakerSimulator& machine, Clock& clock,
+    Usb1608fsBoard(BodymakerSimulator& machine, Clock& clock,
                    std::int64_t stallAtNs = std::numeric_limits<std::int64_t>::max());
 
     // Library-level results (kCbOk ...). The rate is scans per second.
@@ -31,7 +31,7 @@ class Usb1608fsBoard {
     std::uint16_t Sample(std::int64_t n) const;
     std::int64_t NowNs() { return clock_.Microseconds() * 1000; }
 
-    const BodymakerSimulator& machine_;
+    BodymakerSimulator& machine_;
     Clock& clock_;
     std::int64_t stallAtNs_;
 

@@ -83,6 +83,35 @@ TEST_P(EachPath, AReversedManualWindowRejectsEveryStroke) {
     }
 }
 
+TEST_P(EachPath, TheDefaultSetUpRecoversTheDomeStationWithinTwoPerCent) {
+    for (int position : {1, 2}) {
+        SCOPED_TRACE(position);
+        const HardwareConfig hw = test::MachineAt(position, 250, true);
+        test::MeasurementRig m(hw, GetParam(), true);  // the default set-up's Auto capture
+        ASSERT_EQ(m.Run(position, 12).strokesCaptured, 12);
+        const MeasurementRecord& r = m.Record();
+        EXPECT_EQ(r.GaugePositionIndex, position - 1);
+        for (int first : {0, 2}) {
+            EXPECT_NEAR(r.DomeStationMisalignment[first], hw.domeH, 0.02 * hw.domeH);
+            EXPECT_NEAR(r.DomeStationMisalignment[first + 1], hw.domeV, 0.02 * hw.domeV);
+        }
+    }
+}
+
+TEST_P(EachPath, DriftCountsFromTheStartOfTheCaptureNotOfTheProgram) {
+    HardwareConfig hw = test::MachineAt(1, 400, true);
+    hw.driftH = 1.0;  // thou per minute
+    test::MeasurementRig m(hw, GetParam(), true);
+    m.clock.Sleep(60 * 60 * 1000);  // the program has been open for an hour
+    ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
+    const MeasurementRecord& first = m.Record();
+    // The first strokes come within a second of arming: well under 0.05 thou of drift.
+    EXPECT_NEAR(first.BlockMean[0][0], hw.toolpackH, 0.05);
+    const float firstMean = first.BlockMean[0][0];
+    ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
+    EXPECT_NEAR(m.Record().BlockMean[0][0], firstMean, 0.01) << "a second run reads the same";
+}
+
 TEST_P(EachPath, DeadSensorOnTheFirstStrokeEndsTheCapture) {
     HardwareConfig hw = test::MachineAt(1, 400, true);
     hw.sensorFault = {2, true};

@@ -149,5 +149,30 @@ TEST(BodymakerSimulatorTest, DriftMovesTheOffsetPerMinuteOfRunning) {
                 1e-6);
 }
 
+TEST(BodymakerSimulatorTest, DriftCountsFromTheStartOfEachCapture) {
+    HardwareConfig c = Quiet();
+    c.driftH = 0.6;
+    BodymakerSimulator m(c, 0);
+    const std::int64_t stroke = static_cast<std::int64_t>(60.0 / c.speedCpm * 1e9);
+    const double fresh = m.Content(AtAngle(c, 90)).h;
+    // An hour later a new capture starts: its first stroke reads as the first did.
+    const std::int64_t hour = 60 * 250 * stroke;
+    m.StartRun(hour);
+    EXPECT_NEAR(m.Content(AtAngle(c, 90) + hour).h, fresh, 1e-9);
+    EXPECT_NEAR(m.Content(AtAngle(c, 90) + hour + 250 * stroke).h - fresh, 0.6, 1e-6);
+}
+
+TEST(BodymakerSimulatorTest, TheDomeStationHoldsFromItsEntryToItsExit) {
+    HardwareConfig c = Quiet();
+    c.domeExitDeg = 200;
+    const BodymakerSimulator m(c, 0);
+    const double k = sensor_model::DomeFactor(c.zoneWidthDeg);
+    const double free = m.Content(AtAngle(c, 165)).h;
+    for (double deg : {170.0, 181.0, 191.0, 199.9})
+        EXPECT_NEAR(free - m.Content(AtAngle(c, deg)).h, c.domeH / k, 1e-9) << deg;
+    // Eased out by 201.5, back to the free ram (the return shift does not reach the ram).
+    EXPECT_NEAR(m.Content(AtAngle(c, 202)).h, free, 1e-9);
+}
+
 }  // namespace
 }  // namespace qv
