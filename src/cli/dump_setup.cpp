@@ -1,30 +1,44 @@
 #include <stdexcept>
+#include <type_traits>
 
 #include "cli/dump_decoder.h"
 #include "model/setup_codec.h"
+#include "model/setup_fields.h"
 
 namespace qv::cli {
 
 namespace {
 
-void WritePosition(const GaugePosition& p, JsonWriter& json) {
-    json.BeginObject()
-        .Field("Name", TextOf(p.Name))
-        .Field("Enabled", p.Enabled)
-        .Field("RecognitionRatio", p.RecognitionRatio)
-        .Field("ZoneWidth", p.ZoneWidth)
-        .Field("ZoneOffset", p.ZoneOffset)
-        .Field("ForwardStart", p.ForwardStart)
-        .Field("ForwardEnd", p.ForwardEnd)
-        .Field("DomingEnabled", p.DomingEnabled)
-        .Field("DomingStart", p.DomingStart)
-        .Field("DomingEnd", p.DomingEnd)
-        .Field("ReturnStart", p.ReturnStart)
-        .Field("ReturnEnd", p.ReturnEnd)
-        .Field("ZoneFrom", p.ZoneFrom)
-        .Field("ZoneTo", p.ZoneTo)
-        .EndObject();
-}
+// One field of the set-up tables as JSON: texts without their terminator,
+// the positions and the markers in use as arrays of objects.
+struct FieldWriter {
+    JsonWriter& json;
+    const SetupFile& setup;
+
+    template <typename T>
+    void operator()(const char* name, const T& value) {
+        if constexpr (std::is_same_v<T, std::array<GaugePosition, 2>>) {
+            json.Key(name).BeginArray();
+            for (const GaugePosition& p : value) Object(GaugePositionFields(), p);
+            json.EndArray();
+        } else if constexpr (std::is_same_v<T, std::array<SetupMarker, kMaxMarkers>>) {
+            json.Key(name).BeginArray();
+            for (int i = 0; i < setup.MarkerCount; ++i) Object(SetupMarkerFields(), value[i]);
+            json.EndArray();
+        } else if constexpr (std::is_array_v<T> || requires { value.data(); }) {
+            json.Field(name, TextOf(value));
+        } else {
+            json.Field(name, value);
+        }
+    }
+
+    template <typename Fields, typename S>
+    void Object(const Fields& fields, const S& s) {
+        json.BeginObject();
+        VisitFields(fields, s, *this);
+        json.EndObject();
+    }
+};
 
 }  // namespace
 
@@ -33,34 +47,9 @@ void DumpSetup(std::span<const std::uint8_t> bytes, const DumpOptions& options, 
     const SetupReadReport report = DecodeSetup(bytes, options.siteProfile, s);
     if (!report) throw std::runtime_error(report.error);
 
-    json.BeginObject()
-        .Field("Version", s.Version)
-        .Field("BodymakerType", s.BodymakerType)
-        .Field("WearBarPosition", s.WearBarPosition)
-        .Field("GaugeOrientation", s.GaugeOrientation)
-        .Field("MakingCans", s.MakingCans)
-        .Field("DomingOverride", s.DomingOverride)
-        .Field("SpecialDataCapture", s.SpecialDataCapture)
-        .Field("DomeMeasurementDisabled", s.DomeMeasurementDisabled)
-        .Field("CompensationFactor", s.CompensationFactor)
-        .Field("InRangeVolts", s.InRangeVolts)
-        .Field("GaugeRingName", TextOf(s.GaugeRingName))
-        .Field("RamCalibrationName", TextOf(s.RamCalibrationName))
-        .Field("PunchCalibrationName", TextOf(s.PunchCalibrationName))
-        .Field("AutoTrigger", s.AutoTrigger);
-    json.Key("Positions").BeginArray();
-    for (const auto& p : s.Positions) WritePosition(p, json);
-    json.EndArray()
-        .Field("BeforeDomerAngle", s.BeforeDomerAngle)
-        .Field("InDomerAngle", s.InDomerAngle)
-        .Field("MarkerCount", s.MarkerCount);
-    json.Key("Markers").BeginArray();
-    for (int i = 0; i < s.MarkerCount; ++i)
-        json.BeginObject()
-            .Field("Angle", s.Markers[i].Angle)
-            .Field("Text", TextOf(s.Markers[i].Text))
-            .EndObject();
-    json.EndArray();
+    json.BeginObject();
+    FieldWriter writer{json, s};
+    VisitFields(SetupFields(), s, writer);
     // Values the reader had to clamp, so a damaged file does not pass unnoticed.
     if (!report.notes.empty()) {
         json.Key("Notes").BeginArray();

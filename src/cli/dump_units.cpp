@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "cli/dump_decoder.h"
+#include "model/settings_fields.h"
 #include "model/units_file.h"
 
 namespace qv::cli {
@@ -6,22 +9,10 @@ namespace qv::cli {
 void DumpUnits(std::span<const std::uint8_t> bytes, const DumpOptions&, JsonWriter& json) {
     Settings s;
     DecodeUnits(bytes, s);
-    json.BeginObject()
-        .Field("Units", s.Units)
-        .Field("ShowMarkers", s.ShowMarkers)
-        .Field("ZeroingMethod", s.ZeroingMethod)
-        .Field("FastBodymaker", s.FastBodymaker)
-        .Field("AlarmForwardStroke", s.AlarmForwardStroke)
-        .Field("AlarmDomeStation", s.AlarmDomeStation)
-        .Field("AlarmStaticToolpack", s.AlarmStaticToolpack)
-        .Field("DataFolder", s.DataFolder)
-        .Field("HardwareType", s.HardwareType)
-        .Field("BoardNumber", s.BoardNumber)
-        .Field("AlarmReturnStroke", s.AlarmReturnStroke)
-        .Field("ToolpackAdjustMethod", s.ToolpackAdjustMethod)
-        .Field("AutoStop", s.AutoStop)
-        .Field("AutoStopSeconds", s.AutoStopSeconds)
-        .EndObject();
+    json.BeginObject();
+    VisitFields(UnitsFields(), std::as_const(s),
+                [&json](const char* name, const auto& value) { json.Field(name, value); });
+    json.EndObject();
 }
 
 }  // namespace qv::cli

@@ -1,88 +1,65 @@
 #include "model/units_file.h"
 
+#include <type_traits>
+
+#include "model/settings_fields.h"
+
 namespace qv {
 
 namespace {
 
-// Reads one 4-byte field when the file still holds it whole.
-class FieldReader {
-  public:
-    explicit FieldReader(std::span<const std::uint8_t> bytes) : r_(bytes) {}
+// Reads one field when the file still holds it whole; false at the first that
+// it does not, which leaves that field and the ones after it as they are.
+struct FieldReader {
+    ByteReader r;
+    bool whole = true;
 
-    bool Int(std::int32_t& field) {
-        if (r_.remaining() < 4) return false;
-        field = r_.i32();
-        return true;
+    void operator()(const char*, std::int32_t& field) {
+        if (whole && (whole = r.remaining() >= 4)) field = r.i32();
     }
-    bool Float(float& field) {
-        if (r_.remaining() < 4) return false;
-        field = r_.f32();
-        return true;
+    void operator()(const char*, float& field) {
+        if (whole && (whole = r.remaining() >= 4)) field = r.f32();
     }
-    ByteReader& reader() { return r_; }
-
-  private:
-    ByteReader r_;
+    // A text the file cuts short ends the reading; an empty one keeps the default.
+    void operator()(const char*, std::string& field) {
+        std::int32_t n = 0;
+        if (whole && (whole = r.remaining() >= 4)) n = r.i32();
+        if (whole && (whole = n >= 0 && static_cast<std::size_t>(n) <= r.remaining())) {
+            const std::string text = r.text(static_cast<std::size_t>(n));
+            if (!text.empty()) field = text;
+        }
+    }
 };
 
 }  // namespace
 
 void SetUnitsDefaults(Settings& s) {
     const Settings d;
-    s.Units = d.Units;
-    s.ShowMarkers = d.ShowMarkers;
-    s.ZeroingMethod = d.ZeroingMethod;
-    s.FastBodymaker = d.FastBodymaker;
-    s.AlarmForwardStroke = d.AlarmForwardStroke;
-    s.AlarmDomeStation = d.AlarmDomeStation;
-    s.AlarmStaticToolpack = d.AlarmStaticToolpack;
-    s.DataFolder = d.DataFolder;
-    s.HardwareType = d.HardwareType;
-    s.BoardNumber = d.BoardNumber;
-    s.AlarmReturnStroke = d.AlarmReturnStroke;
-    s.ToolpackAdjustMethod = d.ToolpackAdjustMethod;
-    s.AutoStop = d.AutoStop;
-    s.AutoStopSeconds = d.AutoStopSeconds;
+    for (const SettingsField& field : UnitsFields())
+        std::visit([&](auto member) { s.*member = d.*member; }, field.member);
 }
 
 void DecodeUnits(std::span<const std::uint8_t> bytes, Settings& s) {
     SetUnitsDefaults(s);
     // The only field whose lacking-field default differs from the no-file one.
     s.HardwareType = 0;
-
-    FieldReader f(bytes);
-    if (!(f.Int(s.Units) && f.Int(s.ShowMarkers) && f.Int(s.ZeroingMethod) &&
-          f.Int(s.FastBodymaker) && f.Float(s.AlarmForwardStroke) && f.Float(s.AlarmDomeStation) &&
-          f.Float(s.AlarmStaticToolpack)))
-        return;
-
-    std::int32_t n = 0;
-    if (!f.Int(n) || n < 0 || static_cast<std::size_t>(n) > f.reader().remaining()) return;
-    const std::string folder = f.reader().text(static_cast<std::size_t>(n));
-    if (!folder.empty()) s.DataFolder = folder;
-
-    f.Int(s.HardwareType) && f.Int(s.BoardNumber) && f.Float(s.AlarmReturnStroke) &&
-        f.Int(s.ToolpackAdjustMethod) && f.Int(s.AutoStop) && f.Int(s.AutoStopSeconds);
+    VisitFields(UnitsFields(), s, FieldReader{ByteReader(bytes)});
 }
 
 Bytes EncodeUnits(const Settings& s) {
     ByteWriter w;
-    w.i32(s.Units);
-    w.i32(s.ShowMarkers);
-    w.i32(s.ZeroingMethod);
-    w.i32(s.FastBodymaker);
-    w.f32(s.AlarmForwardStroke);
-    w.f32(s.AlarmDomeStation);
-    w.f32(s.AlarmStaticToolpack);
-    const std::size_t n = s.DataFolder.size() + 1;
-    w.i32(static_cast<std::int32_t>(n));
-    w.text(s.DataFolder, n);
-    w.i32(s.HardwareType);
-    w.i32(s.BoardNumber);
-    w.f32(s.AlarmReturnStroke);
-    w.i32(s.ToolpackAdjustMethod);
-    w.i32(s.AutoStop);
-    w.i32(s.AutoStopSeconds);
+    VisitFields(UnitsFields(), s, [&w](const char*, const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            const std::size_t n = value.size() + 1;
+            w.i32(static_cast<std::int32_t>(n));
+            w.text(value, n);
+        } else if constexpr (std::is_same_v<T, float>) {
+            w.f32(value);
+        } else {
+            w.i32(value);
+        }
+    });
     return w.take();
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "model/settings_fields.h"
 #include "support/temp_root.h"
 
 namespace qv {
@@ -52,20 +53,10 @@ const std::vector<Copy>& FieldsInFileOrder() {
 }
 
 void ExpectUnitsEqual(const Settings& a, const Settings& b, const std::string& where) {
-    EXPECT_EQ(a.Units, b.Units) << where;
-    EXPECT_EQ(a.ShowMarkers, b.ShowMarkers) << where;
-    EXPECT_EQ(a.ZeroingMethod, b.ZeroingMethod) << where;
-    EXPECT_EQ(a.FastBodymaker, b.FastBodymaker) << where;
-    EXPECT_EQ(a.AlarmForwardStroke, b.AlarmForwardStroke) << where;
-    EXPECT_EQ(a.AlarmDomeStation, b.AlarmDomeStation) << where;
-    EXPECT_EQ(a.AlarmStaticToolpack, b.AlarmStaticToolpack) << where;
-    EXPECT_EQ(a.DataFolder, b.DataFolder) << where;
-    EXPECT_EQ(a.HardwareType, b.HardwareType) << where;
-    EXPECT_EQ(a.BoardNumber, b.BoardNumber) << where;
-    EXPECT_EQ(a.AlarmReturnStroke, b.AlarmReturnStroke) << where;
-    EXPECT_EQ(a.ToolpackAdjustMethod, b.ToolpackAdjustMethod) << where;
-    EXPECT_EQ(a.AutoStop, b.AutoStop) << where;
-    EXPECT_EQ(a.AutoStopSeconds, b.AutoStopSeconds) << where;
+    for (const SettingsField& field : UnitsFields())
+        std::visit(
+            [&](auto member) { EXPECT_EQ(a.*member, b.*member) << field.name << ", " << where; },
+            field.member);
 }
 
 TEST(UnitsFileTest, EveryAcceptedLengthTakesItsFieldsAndDefaultsTheRest) {
