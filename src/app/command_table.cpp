@@ -8,6 +8,7 @@
 #include "app/info_boxes.h"
 #include "app/marker_tools.h"
 #include "app/print_commands.h"
+#include "app/trend_command.h"
 #include "record/document_commands.h"
 
 namespace qv {
@@ -96,6 +97,9 @@ constexpr CommandInfo kCommands[] = {
      [](CommandContext& c) { ShowDatabaseSetup(c.state); }},
     {kCmdExportPdf, "Export PDF...", "Write the printed page of the view to a PDF file", false,
      nullptr, [](CommandContext& c) { OnFileExportPdf(c.state); }},
+    {kCmdTrend, "Trend for this Bodymaker...",
+     "The figures of every measurement of a bodymaker against time\nTrend for this Bodymaker",
+     false, nullptr, [](CommandContext& c) { RunTrendCommand(c.state); }},
     {kCmdFileNew, "", "", false, nullptr, RunFileNew},
     {kCmdFileOpen, "&Open...\tCtrl+O", "", false, nullptr, RunFileOpen},
     {kCmdFileSave, "", "", false, OnlyPrimary, RunSaveAs},

@@ -143,12 +143,16 @@ void OpenFromDatabase(AppState& state, const std::function<void()>& browseOpen) 
         }
         state.database = {screen.combos.Plant(), screen.combos.Line(), screen.combos.Bodymaker()};
         if (!CanEnter(file->parent_path())) return;
-        if (!doc.OnOpenDocument(file->string())) return;
-        doc.OnNewDocument();
-        if (doc.hooks.addRecentFile) doc.hooks.addRecentFile(file->string());
-        if (doc.hooks.updateAllViews) doc.hooks.updateAllViews();
+        OpenChosenDataFile(doc, *file);
         return;
     }
+}
+
+void OpenChosenDataFile(CQuorvDoc& doc, const fs::path& file) {
+    if (!doc.OnOpenDocument(file.string())) return;
+    doc.OnNewDocument();
+    if (doc.hooks.addRecentFile) doc.hooks.addRecentFile(file.string());
+    if (doc.hooks.updateAllViews) doc.hooks.updateAllViews();
 }
 
 }  // namespace qv

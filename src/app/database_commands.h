@@ -1,11 +1,13 @@
 #pragma once
 // The File commands that reach the data-file database.
 
+#include <filesystem>
 #include <functional>
 
 namespace qv {
 
 struct AppState;
+class CQuorvDoc;
 
 // "Database Setup": dialog 223 over the data folder.
 void ShowDatabaseSetup(AppState& state);
@@ -18,5 +20,9 @@ void SaveToDatabase(AppState& state, const std::function<void()>& saveAs);
 // then the chosen file opened into record ActiveSide. `browseOpen` runs the
 // framework's Open when the user chose "Browse".
 void OpenFromDatabase(AppState& state, const std::function<void()>& browseOpen);
+
+// A data file chosen from the database (the Load screen, the trend) opened
+// into record ActiveSide: the recent-file list and the view follow.
+void OpenChosenDataFile(CQuorvDoc& doc, const std::filesystem::path& file);
 
 }  // namespace qv

@@ -36,6 +36,7 @@ enum Command : int {
     kCmdOptions = 32825,
     kCmdDatabaseSetup = 32826,
     kCmdExportPdf = 32830,  // the printed page of the view as a PDF file
+    kCmdTrend = 32831,      // the history of a bodymaker
     // The framework's own commands.
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,

@@ -46,7 +46,8 @@ MenuBar StoredMainMenu() {
           kCmdForwardStroke, kCmdDoming, kCmdReturnStroke}},
         {kToolsMenu,
          0,
-         {kCmdExpertSystem, kCmdRecalculateDome, kCmdUpdateMarkers, kCmdTransferCrankAngles}},
+         {kCmdExpertSystem, kCmdRecalculateDome, kCmdUpdateMarkers, kCmdTransferCrankAngles, kSep,
+          kCmdTrend}},
         {"Options", kCmdOptions, {}},
         {"&Help", 0, {kCmdAbout}},
     };

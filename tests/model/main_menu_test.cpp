@@ -22,9 +22,12 @@ Texts ItemTexts(const MenuBar& menu, std::string_view title) {
 
 const Texts kPrimaryView = {"Primary Display", "Split Sceen Display", "-",
                             "First 5 strokes", "Last 5 strokes",      "First AND last 5 strokes"};
-const Texts kPrimaryTools = {"Expert System", "Re-calculate Dome Station Misalignment",
+const Texts kPrimaryTools = {"Expert System",
+                             "Re-calculate Dome Station Misalignment",
                              "Update displayed 'Markers' ",
-                             "Transfer crank angles from displayed data file into Set-Up File"};
+                             "Transfer crank angles from displayed data file into Set-Up File",
+                             "-",
+                             "Trend for this Bodymaker..."};
 const Texts kFileTail = {"-",
                          "Database Setup",
                          "-",
@@ -64,7 +67,8 @@ TEST(MainMenuTest, TheSplitScreenSwapsTheOpenItemsAndAddsTheStrokeParts) {
     EXPECT_EQ(ItemTexts(menu, kFileMenu), Joined({"Left Open...", "Right Open..."}, kFileTail));
     EXPECT_EQ(ItemTexts(menu, kViewMenu),
               Joined(kPrimaryView, {"-", "Forward Stroke", "Doming", "Return Stroke"}));
-    EXPECT_EQ(ItemTexts(menu, kToolsMenu), (Texts{"Expert System"}));
+    EXPECT_EQ(ItemTexts(menu, kToolsMenu),
+              (Texts{"Expert System", "-", "Trend for this Bodymaker..."}));
 }
 
 TEST(MainMenuTest, BackFromTheSplitScreenSaveAsTakesTheSecondPlace) {

@@ -92,7 +92,7 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
         return head;
     };
     EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save...", "-", "Add/Edit Comments"}));
-    EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+    EXPECT_EQ(MenuTexts("Tools").size(), 6u);
     auto menus = [this] {
         return frame.menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size();
     };
@@ -104,12 +104,12 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
         MenuTexts("&View"),
         (Texts{"Primary Display", "Split Sceen Display", "-", "First 5 strokes", "Last 5 strokes",
                "First AND last 5 strokes", "-", "Forward Stroke", "Doming", "Return Stroke"}));
-    EXPECT_EQ(MenuTexts("Tools"), (Texts{"Expert System"}));
+    EXPECT_EQ(MenuTexts("Tools"), (Texts{"Expert System", "-", "Trend for this Bodymaker..."}));
 
     frame.RunCommand(kCmdToggleDisplay);
     EXPECT_EQ(MenuTexts("&File"), file({"Open...", "Save As...", "-", "Add/Edit Comments"}));
     EXPECT_EQ(MenuTexts("&View").size(), 6u);
-    EXPECT_EQ(MenuTexts("Tools").size(), 4u);
+    EXPECT_EQ(MenuTexts("Tools").size(), 6u);
 
     // The menus of earlier modes go once nothing uses them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
