@@ -68,6 +68,15 @@ void RegisterScreens(QtUi& ui, AppState& state) {
                            kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
         ui.RegisterScreen<FormScreen>(RunFormDlg, form);
     ui.RegisterScreen<TrendScreen>(RunTrendDlg);
+    ui.RegisterScreen<SetupScreen>(
+        [&geometry](SetupScreen& s, QWidget* parent) { return RunSetupDlg(s, parent, geometry); });
+    ui.RegisterScreen<OptionsScreen>([&geometry](OptionsScreen& s, QWidget* parent) {
+        return RunOptionsDlg(s, parent, geometry);
+    });
+    ui.RegisterScreen<MarkersScreen>(RunMarkersDlg);
+    for (const int form : {kSaveSetupDialogId, kNewGaugeRingDialogId, kAdvancedDialogId,
+                           kAddMarkerDialogId, kEditMarkerDialogId, kNewFolderDialogId})
+        ui.RegisterScreen<EntryForm>(RunEntryFormDlg, form);
     RegisterStaticScreens(ui);
 }
 
