@@ -2,34 +2,49 @@
 
 #include "cli/dump_decoder.h"
 #include "record/data_file.h"
+#include "record/record_fields.h"
 
 namespace qv::cli {
 
 namespace {
 
-void Pair(const Alignment& a, JsonWriter& json) {
-    json.BeginArray().Value(a[0]).Value(a[1]).EndArray();
-}
+// The record's common fields as JSON, by the record's field table: points as
+// [horizontal, vertical] pairs, each stroke an array of them.
+struct FieldWriter {
+    JsonWriter& json;
 
-template <typename Points>
-void Pairs(const Points& points, JsonWriter& json) {
-    json.BeginArray();
-    for (const auto& p : points) Pair(p, json);
-    json.EndArray();
-}
+    template <std::size_t N>
+    void text(const char* name, const std::array<char, N>& field) {
+        json.Field(name, TextOf(field));
+    }
+    void byte(const char* name, std::uint8_t v) { json.Field(name, int(v)); }
+    void i16(const char* name, std::int16_t v) { json.Field(name, int(v)); }
+    void f32(const char* name, float v) { json.Field(name, v); }
+    template <typename Values>
+    void floats(const char* name, const Values& values) {
+        json.Key(name).BeginArray();
+        for (float v : values) json.Value(v);
+        json.EndArray();
+    }
+    template <typename Points>
+    void pairs(const char* name, const Points& points) {
+        json.Key(name);
+        Pairs(points);
+    }
+    template <typename Rows>
+    void rows(const char* name, const Rows& rows) {
+        json.Key(name).BeginArray();
+        for (const auto& row : rows) Pairs(row);
+        json.EndArray();
+    }
 
-template <typename Rows>
-void PairRows(std::string_view key, const Rows& rows, JsonWriter& json) {
-    json.Key(key).BeginArray();
-    for (const auto& row : rows) Pairs(row, json);
-    json.EndArray();
-}
-
-void Floats(std::string_view key, const std::array<float, 4>& values, JsonWriter& json) {
-    json.Key(key).BeginArray();
-    for (float v : values) json.Value(v);
-    json.EndArray();
-}
+    template <typename Points>
+    void Pairs(const Points& points) {
+        json.BeginArray();
+        for (const Alignment& p : points) json.BeginArray().Value(p[0]).Value(p[1]).EndArray();
+        json.EndArray();
+    }
+};
 
 }  // namespace
 
@@ -40,43 +55,10 @@ void DumpDataFile(std::span<const std::uint8_t> bytes, const DumpOptions& option
         throw std::runtime_error("Unexpected file format. (" + std::to_string(bytes.size()) +
                                  " bytes)");
     const MeasurementRecord& r = *read;
-    json.BeginObject()
-        .Field("Comments", TextOf(r.Comments))
-        .Field("DateText", TextOf(r.DateText))
-        .Field("TimeText", TextOf(r.TimeText))
-        .Field("GaugePositionIndex", int(r.GaugePositionIndex))
-        .Field("StrokeCount", int(r.StrokeCount))
-        .Field("RunDurationSec", int(r.RunDurationSec))
-        .Field("SpeedCpm", int(r.SpeedCpm))
-        .Field("StartSpeedCpm", int(r.StartSpeedCpm))
-        .Field("ForwardWindowStart", r.ForwardWindowStart)
-        .Field("ForwardWindowEnd", r.ForwardWindowEnd)
-        .Field("ReturnWindowStart", r.ReturnWindowStart)
-        .Field("ReturnWindowEnd", r.ReturnWindowEnd)
-        .Field("DomingWindowStart", r.DomingWindowStart)
-        .Field("DomingWindowEnd", r.DomingWindowEnd)
-        .Field("BeforeDomerStart", r.BeforeDomerStart)
-        .Field("BeforeDomerEnd", r.BeforeDomerEnd)
-        .Field("InDomerStart", r.InDomerStart)
-        .Field("InDomerEnd", r.InDomerEnd);
-    PairRows("FirstBlockA", r.FirstBlockA, json);
-    PairRows("FirstBlockB", r.FirstBlockB, json);
-    PairRows("LastBlockA", r.LastBlockA, json);
-    PairRows("LastBlockB", r.LastBlockB, json);
-    Pairs(r.BlockMean, json.Key("BlockMean"));
-    Pairs(r.BlockSpread, json.Key("BlockSpread"));
-    PairRows("BlockProfile", r.BlockProfile, json);
-    PairRows("FirstDoming", r.FirstDoming, json);
-    PairRows("LastDoming", r.LastDoming, json);
-    Pairs(r.FirstDomingProfile, json.Key("FirstDomingProfile"));
-    Pairs(r.LastDomingProfile, json.Key("LastDomingProfile"));
-    Floats("DomeStationMisalignment", r.DomeStationMisalignment, json);
-    PairRows("BeforeDomerReadings", r.BeforeDomerReadings, json);
-    PairRows("InDomerReadings", r.InDomerReadings, json);
-    Floats("BeforeDomerMean", r.BeforeDomerMean, json);
-    Floats("InDomerMean", r.InDomerMean, json);
-    json.Field("DomingMeasured", int(r.DomingMeasured))
-        .Field("BodymakerType", int(r.BodymakerType))
+    json.BeginObject();
+    FieldWriter writer{json};
+    VisitCommonFields(r, writer);
+    json.Field("BodymakerType", int(r.BodymakerType))
         .Field("DomeStationFigure1", int(r.DomeStationFigure1))
         .Field("DomeStationFigure2", int(r.DomeStationFigure2))
         .Field("FormatVersion", int(r.FormatVersion))

@@ -3,75 +3,56 @@
 #include <algorithm>
 
 #include "record/physical_readings.h"
+#include "record/record_fields.h"
 
 namespace qv {
 
 namespace {
 
-// Visits every field from Comments up to DomingMeasured in file order, with
-// `text`, `byte`, `i16` and `f32` callbacks of one codec direction.
-template <typename Record, typename Io>
-void CommonFields(Record& r, Io& io) {
-    io.text(r.Comments);
-    io.text(r.DateText);
-    io.text(r.TimeText);
-    io.byte(r.GaugePositionIndex);
-    io.i16(r.StrokeCount);
-    io.i16(r.RunDurationSec);
-    io.i16(r.SpeedCpm);
-    io.i16(r.StartSpeedCpm);
-    for (auto* f : {&r.ForwardWindowStart, &r.ForwardWindowEnd, &r.ReturnWindowStart,
-                    &r.ReturnWindowEnd, &r.DomingWindowStart, &r.DomingWindowEnd,
-                    &r.BeforeDomerStart, &r.BeforeDomerEnd, &r.InDomerStart, &r.InDomerEnd})
-        io.f32(*f);
-    auto points = [&io](auto& array) {
-        for (auto& p : array) {
-            io.f32(p[0]);
-            io.f32(p[1]);
-        }
-    };
-    auto strokes = [&points](auto& block) {
-        for (auto& stroke : block) points(stroke);
-    };
-    strokes(r.FirstBlockA);
-    strokes(r.FirstBlockB);
-    strokes(r.LastBlockA);
-    strokes(r.LastBlockB);
-    points(r.BlockMean);
-    points(r.BlockSpread);
-    strokes(r.BlockProfile);
-    strokes(r.FirstDoming);
-    strokes(r.LastDoming);
-    points(r.FirstDomingProfile);
-    points(r.LastDomingProfile);
-    for (auto& f : r.DomeStationMisalignment) io.f32(f);
-    strokes(r.BeforeDomerReadings);
-    strokes(r.InDomerReadings);
-    for (auto& f : r.BeforeDomerMean) io.f32(f);
-    for (auto& f : r.InDomerMean) io.f32(f);
-    io.i16(r.DomingMeasured);
-}
-
 struct Writer {
     ByteWriter out;
     template <std::size_t N>
-    void text(const std::array<char, N>& field) {
+    void text(const char*, const std::array<char, N>& field) {
         out.raw(field);
     }
-    void byte(std::uint8_t v) { out.u8(v); }
-    void i16(std::int16_t v) { out.i16(v); }
-    void f32(float v) { out.f32(v); }
+    void byte(const char*, std::uint8_t v) { out.u8(v); }
+    void i16(const char*, std::int16_t v) { out.i16(v); }
+    void f32(const char*, float v) { out.f32(v); }
+    template <typename Values>
+    void floats(const char*, const Values& values) {
+        for (float v : values) out.f32(v);
+    }
+    template <typename Points>
+    void pairs(const char*, const Points& points) {
+        for (const Alignment& p : points) floats(nullptr, p);
+    }
+    template <typename Rows>
+    void rows(const char*, const Rows& rows) {
+        for (const auto& row : rows) pairs(nullptr, row);
+    }
 };
 
 struct Reader {
     ByteReader in;
     template <std::size_t N>
-    void text(std::array<char, N>& field) {
+    void text(const char*, std::array<char, N>& field) {
         in.raw(field);
     }
-    void byte(std::uint8_t& v) { v = in.u8(); }
-    void i16(std::int16_t& v) { v = in.i16(); }
-    void f32(float& v) { v = in.f32(); }
+    void byte(const char*, std::uint8_t& v) { v = in.u8(); }
+    void i16(const char*, std::int16_t& v) { v = in.i16(); }
+    void f32(const char*, float& v) { v = in.f32(); }
+    template <typename Values>
+    void floats(const char*, Values& values) {
+        for (float& v : values) v = in.f32();
+    }
+    template <typename Points>
+    void pairs(const char*, Points& points) {
+        for (Alignment& p : points) floats(nullptr, p);
+    }
+    template <typename Rows>
+    void rows(const char*, Rows& rows) {
+        for (auto& row : rows) pairs(nullptr, row);
+    }
 };
 
 // The bodymaker type and wear-bar position that files before version 128
@@ -88,7 +69,7 @@ Bytes EncodeDataFile(const MeasurementRecord& r) {
     const int markers = std::clamp<int>(r.MarkerCount, 0, kRecordMarkers);
     const int location = std::clamp<int>(r.LocationLength, 0, kMaxLocationLength);
     Writer w;
-    CommonFields(r, w);
+    VisitCommonFields(r, w);
     w.out.i16(r.BodymakerType);
     w.out.i16(r.DomeStationFigure1);
     w.out.i16(r.DomeStationFigure2);
@@ -112,7 +93,7 @@ std::optional<MeasurementRecord> DecodeDataFile(std::span<const std::uint8_t> by
     Reader rd{ByteReader(bytes)};
     ByteReader& in = rd.in;
     const std::size_t length = bytes.size();
-    CommonFields(r, rd);
+    VisitCommonFields(r, rd);
     if (!in.ok() || r.GaugePositionIndex > kEmptyRecord) return std::nullopt;
 
     const bool oldest = length == kOldestDataFileSize;
