@@ -10,8 +10,11 @@ namespace qv {
 
 class CalibrationScreen;
 class CCalibrationDlg final : public QDialog {
+    Q_OBJECT
+
   public:
     CCalibrationDlg(CalibrationScreen& screen, const QRect& geometry, QWidget* parent);
+    CalibrationScreen& Screen() { return screen_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
