@@ -1,25 +1,16 @@
 // The report that combines the measurements at the two gauge positions of
 // one bodymaker.
 
-#include <cctype>
 #include <cmath>
 
 #include "analysis/expert_report_parts.h"
 #include "analysis/positions_agree.h"
 #include "model/field_text.h"
+#include "platform/text_case.h"
 
 namespace qv {
 
 namespace {
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // C1: the first failing check writes its message; true when all pass.
 bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRecord& r1) {
@@ -29,7 +20,7 @@ bool ValidPair(ReportWriter& w, const MeasurementRecord& r0, const MeasurementRe
     // Spans whose whole-degree difference is under 5 (or not a number) are
     // the same position; compared as floats, so no span converts to an int.
     if (!(std::fabs(span0 - span1) >= 5.0f) ||
-        SameNameIgnoringCase(FieldText(r0.GaugePositionName), FieldText(r1.GaugePositionName))) {
+        EqualsNoCase(FieldText(r0.GaugePositionName), FieldText(r1.GaugePositionName))) {
         w.Paragraph(
             "For the Expert System to work when called from the Split Screen Display, the two "
             "data");

@@ -1,7 +1,6 @@
 #include "app/setup_screen.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/marker_list.h"
 #include "app/markers_screen.h"
@@ -12,17 +11,11 @@
 #include "platform/binio.h"
 #include "platform/entry_form.h"
 #include "platform/files.h"
+#include "platform/text_case.h"
 
 namespace qv {
 
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::array<char, 50>& NameOf(SetupFile& setup, GainKind kind) {
     return kind == GainKind::Ram ? setup.RamCalibrationName : setup.PunchCalibrationName;
@@ -83,7 +76,7 @@ void SetupScreen::FillGaugeRings() {
     gaugeRings = ListFolders(services_.paths.CalibrationFolder());
     // The box selects without regard to case; the folder is the listed spelling.
     for (const std::string& ring : gaugeRings)
-        if (SameNoCase(ring, TextOf(edited.GaugeRingName))) SetText(edited.GaugeRingName, ring);
+        if (EqualsNoCase(ring, TextOf(edited.GaugeRingName))) SetText(edited.GaugeRingName, ring);
     gaugeRings.push_back(kNewGaugeRingEntry);
 }
 
@@ -103,7 +96,7 @@ void SetupScreen::FillGainBox(GainKind kind) {
     const std::string defaultName = DefaultGainName(kind);
     const auto listed = [&list](const std::string& name) {
         return std::any_of(list.begin(), list.end(),
-                           [&](const std::string& n) { return SameNoCase(n, name); });
+                           [&](const std::string& n) { return EqualsNoCase(n, name); });
     };
     const auto addDefault = [&] {
         if (listed(defaultName)) return;
@@ -120,7 +113,7 @@ void SetupScreen::FillGainBox(GainKind kind) {
     addDefault();
     // The box selects the listed spelling of the name.
     for (const std::string& n : list)
-        if (SameNoCase(n, TextOf(name))) SetText(name, n);
+        if (EqualsNoCase(n, TextOf(name))) SetText(name, n);
 }
 
 void SetupScreen::ShowValues() {

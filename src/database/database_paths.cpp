@@ -1,7 +1,8 @@
 #include "database/database_paths.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/text_case.h"
 
 namespace qv {
 
@@ -20,11 +21,7 @@ fs::path LevelFolder(const fs::path& dataFolder, std::string_view plant, std::st
 std::optional<std::string> FindNoCase(const std::vector<std::string>& names,
                                       std::string_view name) {
     const auto same = [name](const std::string& candidate) {
-        return candidate.size() == name.size() &&
-               std::equal(candidate.begin(), candidate.end(), name.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) ==
-                          std::tolower(static_cast<unsigned char>(b));
-               });
+        return EqualsNoCase(candidate, name);
     };
     const auto it = std::find_if(names.begin(), names.end(), same);
     if (it == names.end()) return std::nullopt;
