@@ -23,6 +23,7 @@
 #include "model/setup_name_file.h"
 #include "model/units_file.h"
 #include "record/data_file.h"
+#include "static/static_file.h"
 #include "support/record_builder.h"
 
 namespace {
@@ -106,6 +107,22 @@ void CalibrationFiles() {
     Seed("calibration_files_fuzz", "last.zcd", qv::EncodeLastZero(1'780'000'000));
 }
 
+void StaticFiles() {
+    qv::StaticFile file;
+    file.marker = qv::kVerticalStaticMarker;
+    for (int position = 0; position < qv::kStaticPositions; ++position) {
+        qv::StaticPoint p;
+        qv::SetText(p.time, "08:15");
+        p.rawVertical = -0.5f * static_cast<float>(position);
+        p.horizontal = 12.0f - static_cast<float>(position);
+        qv::InsertStaticPoint(file, position, p);
+    }
+    Seed("static_file_fuzz", "Static BM1 ~05 Mar 2024.stm", qv::EncodeStaticFile(file));
+    qv::Bytes oldest(qv::kOldestStaticFileBytes, 0);
+    oldest[0] = oldest[2] = 1;
+    Seed("static_file_fuzz", "oldest.stm", oldest);
+}
+
 void HardwareIni() {
     qv::HardwareConfig config;
     Seed("hardware_config_fuzz", "default.ini", qv::HardwareConfigText(config));
@@ -141,6 +158,7 @@ int main(int argc, char** argv) {
     DataFiles();
     SettingsFiles();
     CalibrationFiles();
+    StaticFiles();
     HardwareIni();
     NamesAndPaths();
     return 0;

@@ -13,6 +13,8 @@ namespace qv {
 namespace {
 
 constexpr double kWearBarSpread = 0.52;  // radians either side
+// The ring labels lie along this direction, 20° above the horizontal.
+constexpr double kLabelCos = 0.9397, kLabelSin = 0.3420;
 
 Rect Around(Point c, int r) {
     return Rect{c.x - r, c.y - r, c.x + r + 1, c.y + r + 1};
@@ -74,19 +76,24 @@ void DrawStaticTarget(Dc& dc, const StaticTargetPaint& p) {
         Ring(dc, p.centre, p.radius * k / 10, Pen{PenStyle::Dot, 1, kStaticLineColor});
     Ring(dc, p.centre, p.radius, line);
 
-    // Labels just above the horizontal axis, right of each ring; the last one
-    // lies outside the plot, in white on the grey disc (on paper, without
-    // the disc, in the ring colour).
-    const int y = p.centre.y - p.labelFont.height;
+    // Labels up and to the right of the centre, clear of the voltage boxes
+    // on the axes; the last one lies outside the plot, in white on the grey
+    // disc (on paper, without the disc, in the ring colour).
     const Color outside = p.greyRadius > 0 ? kWhite : kStaticLineColor;
+    const auto at = [&](int distance) {
+        return Point{p.centre.x + static_cast<int>(std::lround(distance * kLabelCos)),
+                     p.centre.y - static_cast<int>(std::lround(distance * kLabelSin))};
+    };
     for (int k = 2; k <= 10; k += 2) {
-        const Color color = k == 10 ? outside : kStaticLineColor;
-        PutText(dc, p.labelFont, color, kLeft, p.centre.x + p.radius * k / 10 + 2, y,
-                RingLabel(k, p.metric));
+        const Point q = at(p.radius * k / 10);
+        PutText(dc, p.labelFont, k == 10 ? outside : kStaticLineColor, kLeft, q.x + 2,
+                q.y - p.labelFont.height, RingLabel(k, p.metric));
     }
-    const int unitX = p.centre.x + p.radius + 2 +
-                      TextWidth(dc, p.labelFont, RingLabel(10, p.metric)) + p.labelFont.height / 3;
-    PutText(dc, p.labelFont, outside, kLeft, unitX, y, p.metric ? "\xC2\xB5m" : "thou");
+    const Point q = at(p.radius);
+    const int unitX =
+        q.x + 2 + TextWidth(dc, p.labelFont, RingLabel(10, p.metric)) + p.labelFont.height / 3;
+    PutText(dc, p.labelFont, outside, kLeft, unitX, q.y - p.labelFont.height,
+            p.metric ? "\xC2\xB5m" : "thou");
 }
 
 void DrawSideArrow(Dc& dc, const SideArrow& a, const SideLabelTexts& texts, const Font& font,
