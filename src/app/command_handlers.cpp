@@ -24,6 +24,7 @@ void NotAvailableYet(CommandContext& c) {
 
 bool HardwareIsAvailable(AppState& state) {
     const Settings& s = state.settings;
+    if (!ReadStandInHardwareAgain(state.acquisition, state.ui)) return false;
     return HardwareAvailable(s.HardwareType, state.acquisition.CardPresent, [&state, &s] {
         return CheckUsbHardware(state.acquisition, state.ui, s.BoardNumber, s.FastBodymaker == 1,
                                 false);

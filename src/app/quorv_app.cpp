@@ -22,6 +22,8 @@ bool CQuorvApp::InitInstance() {
     framework_.LoadRecentFileList(kRecentFileListKey, kRecentFileCount);
     framework_.RegisterDocumentTemplate();
     if (!framework_.ProcessCommandLine()) return false;
+    if (const std::string& refused = state_.acquisition.standIn.refusal; !refused.empty())
+        problems_.push_back(StandInRefusalText(refused));
 
     state_.settings.SiteProfile = siteProfile_();
     LoadUnits(state_.paths, state_.settings);

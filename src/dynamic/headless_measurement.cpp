@@ -14,10 +14,10 @@ namespace qv {
 bool DynamicHardwareAvailable(MeasurementParts app) {
     const Settings& s = app.settings;
     AcquisitionState& acq = app.acquisition;
-    bool available;
-    if (s.HardwareType == 1) {
+    bool available = ReadStandInHardwareAgain(acq, app.ui);
+    if (available && s.HardwareType == 1) {
         available = CheckUsbHardware(acq, app.ui, s.BoardNumber, s.FastBodymaker != 0, true);
-    } else {
+    } else if (available) {
         if (!acq.CardPresent)
             ProbeCard(acq, app.clock, s.FastBodymaker != 0, app.setup.InRangeVolts);
         available = acq.CardIdentified;

@@ -32,9 +32,9 @@ void QtAppFramework::RegisterDocumentTemplate() {
 
 bool QtAppFramework::ProcessCommandLine() {
     if (!recentFiles_) LoadRecentFileList(kRecentFileListKey, kRecentFileCount);
-    // The stand-in hardware of the root, in place before the window looks for the card.
-    if (auto problem = AttachStandInHardware(state_.acquisition, state_.paths, state_.clock))
-        hardwareProblem_ = std::move(*problem);
+    // The stand-in hardware of the root, in place before the window looks for
+    // the card; a refused file is told with the other start-up problems.
+    AttachStandInHardware(state_.acquisition, state_.paths, state_.clock);
     frame_ = std::make_unique<CMainFrame>(state_, *recentFiles_);
     ui_.SetParent(frame_.get());
     // A file that cannot be opened has been reported; the program then starts
@@ -48,7 +48,6 @@ bool QtAppFramework::ProcessCommandLine() {
 void QtAppFramework::ShowMainWindow() {
     frame_->show();
     frame_->View().Redraw();
-    if (!hardwareProblem_.empty()) ui_.Tell("Quorvane", hardwareProblem_, DialogIcon::Warning);
 }
 
 }  // namespace qv

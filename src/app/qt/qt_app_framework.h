@@ -36,7 +36,6 @@ class QtAppFramework final : public AppFramework {
     std::unique_ptr<RecentFileStore> recentStore_;
     std::unique_ptr<RecentFileList> recentFiles_;
     std::unique_ptr<CMainFrame> frame_;
-    std::string hardwareProblem_;  // a hardware.ini that cannot be read, told once shown
 };
 
 }  // namespace qv
