@@ -48,7 +48,8 @@ std::string ThouOrMicronsText(double thou, bool metric) {
                 : 0;
         std::snprintf(text, sizeof text, "%lld µm", n);
     } else {
-        std::snprintf(text, sizeof text, "%.1f thou", thou);
+        // Never "-0.0": a value that shows as nothing shows without a sign.
+        std::snprintf(text, sizeof text, "%.1f thou", std::fabs(thou) < 0.05 ? 0.0 : thou);
     }
     return text;
 }

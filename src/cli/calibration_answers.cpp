@@ -76,7 +76,10 @@ int CalibrationAnswers::Ask(const FixedDialog& d) {
                 ChangeMachine(inBodymaker, 0, setUp, ThicknessThou());
             return 0;
         case kGainFileExistsDialog:
-            return order_.replace ? 0 : 1;
+            if (order_.replace) return 0;
+            problems_.push_back("A gain calibration named \"" + order_.name +
+                                "\" exists already (give --replace to replace it)");
+            return 1;
         default:
             problems_.push_back(Joined(d.texts));
             return d.closeButton >= 0 ? d.closeButton : 0;
@@ -114,12 +117,8 @@ int CalibrationAnswers::RunModal(ModalScreen& s) {
             return 0;
         }
         case kGainNameDialog: {
-            // Asked again after "No" to replacing: the name is taken, give up.
-            if (nameAsked_++ > 0) {
-                problems_.push_back("A gain calibration named \"" + order_.name +
-                                    "\" exists already (give --replace to replace it)");
-                return 1;
-            }
+            // Asked again: the name was refused or is taken, give up.
+            if (nameAsked_++ > 0) return 1;
             if (FormItem* name = form->Field(0)) name->value = order_.name;
             form->Choose(order_.loadAs);
             completed_ = true;

@@ -132,7 +132,12 @@ int RunCalibrate(const Args& args) {
     const CalibrationVisit visit = RunCalibrationCommand(
         CalibrationContext{app.paths, app.settings, app.setup, app.calibration, app.ui},
         CalibrationHardware{app.acquisition, app.clock}, HardwareThere(app));
-    if (!answers.Problems().empty()) throw std::runtime_error(answers.Problems().front());
+    if (!answers.Problems().empty()) {
+        std::string line = answers.Problems().front();
+        for (char& c : line)
+            if (c == '\n') c = ' ';
+        throw std::runtime_error(line);
+    }
     if (!answers.Completed()) throw std::runtime_error("the calibration did not complete");
     PrintCalibration(app, visit, answers);
     return 0;
