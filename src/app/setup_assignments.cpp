@@ -1,9 +1,10 @@
 #include "app/setup_assignments.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "app/marker_list.h"
 #include "app/setup_boxes.h"
+#include "app/setup_field_text.h"
 #include "app/setup_screen.h"
 #include "calibration/calibration_store.h"
 #include "model/setup_codec.h"
@@ -14,46 +15,41 @@ namespace qv {
 
 namespace {
 
-// The choices and flags: a whole number within a range.
-struct ChoiceField {
+// The choices and flags the screen sets with buttons and boxes: a whole
+// number within a range.
+struct ChoiceRange {
     std::string_view key;
     long min, max;
-    std::int16_t SetupFile::*shortField = nullptr;
-    std::uint8_t SetupFile::*flagField = nullptr;
 };
 
-constexpr ChoiceField kChoices[] = {
-    {"BodymakerType", 0, 3, &SetupFile::BodymakerType},
-    {"WearBarPosition", 0, 2, &SetupFile::WearBarPosition},
-    {"GaugeOrientation", 0, 3, &SetupFile::GaugeOrientation},
-    {"MakingCans", 0, 1, &SetupFile::MakingCans},
-    {"DomeMeasurementDisabled", 0, 1, &SetupFile::DomeMeasurementDisabled},
-    {"AutoTrigger", 0, 1, &SetupFile::AutoTrigger},
-    {"DomingOverride", 0, 1, nullptr, &SetupFile::DomingOverride},
-    {"SpecialDataCapture", 0, 1, nullptr, &SetupFile::SpecialDataCapture},
+constexpr ChoiceRange kChoices[] = {
+    {"BodymakerType", 0, 3},  {"WearBarPosition", 0, 2},         {"GaugeOrientation", 0, 3},
+    {"MakingCans", 0, 1},     {"DomeMeasurementDisabled", 0, 1}, {"AutoTrigger", 0, 1},
+    {"DomingOverride", 0, 1}, {"SpecialDataCapture", 0, 1},      {"Enabled", 0, 1},
+    {"DomingEnabled", 0, 1},
 };
+
+// Fields no control of the screen sets: the layout's own, what the
+// measurement-zone reset learns and what follows from other fields.
+constexpr std::string_view kNotEditable[] = {"Version",     "Positions",    "Markers",
+                                             "MarkerCount", "InRangeVolts", "RecognitionRatio",
+                                             "ZoneWidth",   "ZoneFrom",     "ZoneTo"};
 
 std::optional<std::string> Refused(std::string_view key, const std::string& message) {
     return std::string(key) + ": " + message;
 }
 
-std::optional<std::string> AssignName(const Paths& paths, SetupFile& setup, std::string_view key,
-                                      std::string_view value) {
-    if (value.size() > kGaugeRingNameChars) return Refused(key, TextLengthMessage(49));
-    if (key == "GaugeRingName") {
-        // Empty: the calibration root itself.
-        if (!value.empty()) {
-            if (const auto refused = CheckTypedName(value)) return Refused(key, *refused);
-            std::error_code ec;
-            if (!fs::is_directory(paths.CalibrationFolder() / std::string(value), ec))
-                return Refused(key, "no gauge ring folder \"" + std::string(value) + "\"");
-        }
-        SetText(setup.GaugeRingName, value);
-        return std::nullopt;
-    }
-    if (const auto refused = CheckTypedName(value)) return Refused(key, *refused);
-    SetText(key == "RamCalibrationName" ? setup.RamCalibrationName : setup.PunchCalibrationName,
-            value);
+// A gauge ring (empty: the calibration root, else a folder that exists) or a
+// gain calibration name; the message when it cannot be one.
+std::optional<std::string> CheckName(const Paths& paths, std::string_view field,
+                                     std::string_view value) {
+    if (value.size() > kGaugeRingNameChars) return TextLengthMessage(kGaugeRingNameChars);
+    if (field == "GaugeRingName" && value.empty()) return std::nullopt;
+    if (const auto refused = CheckTypedName(value)) return refused;
+    std::error_code ec;
+    if (field == "GaugeRingName" &&
+        !fs::is_directory(paths.CalibrationFolder() / std::string(value), ec))
+        return "no gauge ring folder \"" + std::string(value) + "\"";
     return std::nullopt;
 }
 
@@ -87,43 +83,31 @@ std::optional<std::string> AssignMarker(SetupFile& setup, std::string_view key,
 
 std::optional<std::string> AssignSetupValue(const Paths& paths, SetupFile& setup,
                                             std::string_view key, std::string_view value) {
+    if (key == "Marker" || key == "DeleteMarker") return AssignMarker(setup, key, value);
     int position = -1;
     std::string_view field = key;
     if (key.starts_with("Position1.") || key.starts_with("Position2.")) {
         position = key[8] - '1';
         field = key.substr(10);
     }
+    if (!SetupFieldText(setup, field, position) ||
+        std::find(std::begin(kNotEditable), std::end(kNotEditable), field) !=
+            std::end(kNotEditable))
+        return Refused(key, "no set-up field that can be set");
     if (const SetupBox* box = FindSetupBox(field, position)) {
         if (const auto refused = CheckSetupBox(*box, value)) return Refused(key, *refused);
-        StoreSetupBox(setup, *box, value);
-        return std::nullopt;
-    }
-    if (position >= 0) {
-        GaugePosition& p = setup.Positions[static_cast<std::size_t>(position)];
-        if (field != "Enabled" && field != "DomingEnabled") return Refused(key, "no such field");
-        if (const auto refused = CheckTypedInteger(value, 0, 1)) return Refused(key, *refused);
-        const long on = *ParseTypedInteger(value);
-        if (field == "Enabled")
-            p.Enabled = static_cast<std::uint8_t>(on);
-        else
-            p.DomingEnabled = static_cast<std::int16_t>(on);
-        return std::nullopt;
-    }
-    for (const ChoiceField& c : kChoices) {
-        if (c.key != key) continue;
-        if (const auto refused = CheckTypedInteger(value, c.min, c.max))
+    } else if (field == "GaugeRingName" || field == "RamCalibrationName" ||
+               field == "PunchCalibrationName") {
+        if (const auto refused = CheckName(paths, field, value)) return Refused(key, *refused);
+    } else {
+        const auto choice = std::find_if(std::begin(kChoices), std::end(kChoices),
+                                         [field](const ChoiceRange& c) { return c.key == field; });
+        if (choice == std::end(kChoices)) return Refused(key, "no set-up field that can be set");
+        if (const auto refused = CheckTypedInteger(value, choice->min, choice->max))
             return Refused(key, *refused);
-        const long v = *ParseTypedInteger(value);
-        if (c.shortField)
-            setup.*c.shortField = static_cast<std::int16_t>(v);
-        else
-            setup.*c.flagField = static_cast<std::uint8_t>(v);
-        return std::nullopt;
     }
-    if (key == "GaugeRingName" || key == "RamCalibrationName" || key == "PunchCalibrationName")
-        return AssignName(paths, setup, key, value);
-    if (key == "Marker" || key == "DeleteMarker") return AssignMarker(setup, key, value);
-    return Refused(key, "no such set-up field");
+    StoreSetupFieldText(setup, field, position, value);
+    return std::nullopt;
 }
 
 void FinishSetup(SetupFile& setup) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/binio.h"
+#include "app/setup_field_text.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -12,48 +12,36 @@ namespace {
 
 constexpr std::size_t kPositionNameChars = 20;
 
-constexpr SetupBox Short(int control, std::string_view key, std::int16_t SetupFile::*field,
-                         double min, double max) {
-    return {control, key, -1, SetupBoxKind::Integer, min, max, 0, field, nullptr, nullptr};
-}
-
-constexpr SetupBox Window(int control, std::string_view key, int position,
-                          std::int16_t GaugePosition::*field, double min, double max) {
-    return {control, key, position, SetupBoxKind::Integer, min, max, 0, nullptr, nullptr, field};
+constexpr SetupBox Angle(int control, std::string_view key, int position, double min, double max) {
+    return {control, key, position, SetupBoxKind::Integer, min, max, 0};
 }
 
 constexpr SetupBox Name(int control, int position) {
-    return {control, "Name",  position, SetupBoxKind::Text, 0, 0, kPositionNameChars,
-            nullptr, nullptr, nullptr};
+    return {control, "Name", position, SetupBoxKind::Text, 0, 0, kPositionNameChars};
 }
 
 // In the order the screen takes them.
 constexpr SetupBox kBoxes[] = {
-    Short(1035, "BeforeDomerAngle", &SetupFile::BeforeDomerAngle, 100, 300),
-    Short(1036, "InDomerAngle", &SetupFile::InDomerAngle, 100, 300),
-    {1119, "CompensationFactor", -1, SetupBoxKind::Number, 1.0, 2.0, 0, nullptr,
-     &SetupFile::CompensationFactor, nullptr},
+    Angle(1035, "BeforeDomerAngle", -1, 100, 300),
+    Angle(1036, "InDomerAngle", -1, 100, 300),
+    {1119, "CompensationFactor", -1, SetupBoxKind::Number, 1.0, 2.0, 0},
     Name(1116, 0),
-    Window(1027, "ZoneOffset", 0, &GaugePosition::ZoneOffset, -100, 100),
-    Window(1028, "ForwardStart", 0, &GaugePosition::ForwardStart, 0, 360),
-    Window(1029, "ForwardEnd", 0, &GaugePosition::ForwardEnd, 0, 360),
-    Window(1031, "DomingStart", 0, &GaugePosition::DomingStart, 0, 360),
-    Window(1032, "DomingEnd", 0, &GaugePosition::DomingEnd, 0, 360),
-    Window(1033, "ReturnStart", 0, &GaugePosition::ReturnStart, 0, 360),
-    Window(1034, "ReturnEnd", 0, &GaugePosition::ReturnEnd, 0, 360),
+    Angle(1027, "ZoneOffset", 0, -100, 100),
+    Angle(1028, "ForwardStart", 0, 0, 360),
+    Angle(1029, "ForwardEnd", 0, 0, 360),
+    Angle(1031, "DomingStart", 0, 0, 360),
+    Angle(1032, "DomingEnd", 0, 0, 360),
+    Angle(1033, "ReturnStart", 0, 0, 360),
+    Angle(1034, "ReturnEnd", 0, 0, 360),
     Name(1117, 1),
-    Window(1044, "ZoneOffset", 1, &GaugePosition::ZoneOffset, -100, 100),
-    Window(1046, "ForwardStart", 1, &GaugePosition::ForwardStart, 0, 360),
-    Window(1048, "ForwardEnd", 1, &GaugePosition::ForwardEnd, 0, 360),
-    Window(1051, "DomingStart", 1, &GaugePosition::DomingStart, 0, 360),
-    Window(1053, "DomingEnd", 1, &GaugePosition::DomingEnd, 0, 360),
-    Window(1055, "ReturnStart", 1, &GaugePosition::ReturnStart, 0, 360),
-    Window(1057, "ReturnEnd", 1, &GaugePosition::ReturnEnd, 0, 360),
+    Angle(1044, "ZoneOffset", 1, -100, 100),
+    Angle(1046, "ForwardStart", 1, 0, 360),
+    Angle(1048, "ForwardEnd", 1, 0, 360),
+    Angle(1051, "DomingStart", 1, 0, 360),
+    Angle(1053, "DomingEnd", 1, 0, 360),
+    Angle(1055, "ReturnStart", 1, 0, 360),
+    Angle(1057, "ReturnEnd", 1, 0, 360),
 };
-
-GaugePosition& PositionOf(SetupFile& setup, const SetupBox& box) {
-    return setup.Positions[static_cast<std::size_t>(box.position)];
-}
 
 }  // namespace
 
@@ -75,11 +63,7 @@ const SetupBox* FindSetupBox(std::string_view key, int position) {
 }
 
 std::string SetupBoxText(const SetupFile& setup, const SetupBox& box) {
-    if (box.setupShort) return std::to_string(setup.*box.setupShort);
-    if (box.setupFloat) return FloatBoxText(setup.*box.setupFloat);
-    const GaugePosition& p = setup.Positions[static_cast<std::size_t>(box.position)];
-    if (box.positionShort) return std::to_string(p.*box.positionShort);
-    return TextOf(p.Name);
+    return SetupFieldText(setup, box.key, box.position).value_or("");
 }
 
 std::optional<std::string> CheckSetupBox(const SetupBox& box, std::string_view text) {
@@ -96,15 +80,7 @@ std::optional<std::string> CheckSetupBox(const SetupBox& box, std::string_view t
 }
 
 void StoreSetupBox(SetupFile& setup, const SetupBox& box, std::string_view text) {
-    if (box.setupShort)
-        setup.*box.setupShort = static_cast<std::int16_t>(ParseTypedInteger(text).value_or(0));
-    else if (box.setupFloat)
-        setup.*box.setupFloat = static_cast<float>(ParseTypedNumber(text).value_or(0));
-    else if (box.positionShort)
-        PositionOf(setup, box).*box.positionShort =
-            static_cast<std::int16_t>(ParseTypedInteger(text).value_or(0));
-    else
-        SetText(PositionOf(setup, box).Name, text);
+    StoreSetupFieldText(setup, box.key, box.position, text);
 }
 
 int ZoneOffsetOfText(std::string_view text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The typed boxes of the set-up editor, one row each: the control, the
-// set-up field it shows, and the range the framework checks when the value
-// is taken. `qvn-cli setup set` takes its values through the same rows.
+// set-up field it shows (by its name in the set-up's field tables), and the
+// range the framework checks when the value is taken. `qvn-cli setup set`
+// takes its values through the same rows.
 
 #include <cstddef>
 #include <cstdint>

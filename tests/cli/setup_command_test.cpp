@@ -75,8 +75,9 @@ TEST_F(SetupCommandTest, RefusedValuesWriteNothing) {
     for (const char* assignment :
          {"InDomerAngle=99", "Position1.ForwardEnd=361", "Position1.ZoneOffset=-101",
           "CompensationFactor=2.5", "GaugeRingName=Missing", "GaugeRingName=../x",
-          "RamCalibrationName=Nothing", "Nonsense=1", "Position3.Name=x",
-          "'Position1.Name=TWENTY-ONE CHARACTERS'"}) {
+          "RamCalibrationName=Nothing", "Nonsense=1", "Position3.Name=x", "Version=200",
+          "Position1.ZoneWidth=100", "Position2.ZoneFrom=5", "InRangeVolts=8",
+          "Position1.Enabled=2", "BodymakerType=4", "'Position1.Name=TWENTY-ONE CHARACTERS'"}) {
         const auto run = Cli(std::string("setup set 'Line 3' ") + assignment);
         EXPECT_EQ(run.exitCode, 1) << assignment;
         EXPECT_TRUE(run.out.empty()) << assignment;
