@@ -110,6 +110,8 @@ int Render(const Args& args) {
     const std::string& path = parsed.Required(1, "FILE.stm");
     const auto out = parsed.Option("out");
     if (!out) throw UsageError("--out OUT.png|OUT.pdf is required");
+    if (!out->ends_with(".pdf") && !out->ends_with(".png"))
+        throw UsageError("--out must end in .pdf or .png");
     StaticViewData data;
     data.file = ReadInput(path);
     const std::string name = fs::path(path).filename().string();
@@ -129,10 +131,8 @@ int Render(const Args& args) {
     std::unique_ptr<PrintDocument> page;
     if (out->ends_with(".pdf"))
         page = std::make_unique<PdfFileDocument>(*out, a4);
-    else if (out->ends_with(".png"))
-        page = std::make_unique<PngPageDocument>(*out, a4);
     else
-        throw UsageError("--out must end in .pdf or .png");
+        page = std::make_unique<PngPageDocument>(*out, a4);
     const auto app = MakeGuiApplication();
     PrintState print;
     const std::string failure = PrintOnePage(*page, print, [&](Dc& dc) {
