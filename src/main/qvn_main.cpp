@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/qt/main_frame.h"
 #include "app/qt/qt_app_framework.h"
 #include "app/qt/screen_registry.h"
 #include "app/quorv_app.h"
@@ -34,7 +35,6 @@ int main(int argc, char** argv) {
     qv::QtAppFramework framework(state, ui, file);
     qv::CQuorvApp quorv(state, framework);
     if (!quorv.InitInstance()) return 1;
-    for (const std::string& problem : quorv.StartupProblems())
-        ui.Tell("Quorvane", problem, qv::DialogIcon::Warning);
+    framework.Frame()->TellStartupProblems(quorv.StartupProblems());
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "acquisition/card_search.h"
@@ -32,6 +33,21 @@ QString ToQString(std::string_view s) {
 }
 
 }  // namespace
+
+void CMainFrame::TellStartupProblems(std::vector<std::string> problems) {
+    startupProblems_ = std::move(problems);
+    // Without a record the start-up information box comes with the first
+    // paint; the problems follow it, so that none lies behind it.
+    if (startupInfoShown_ || !state_.document.state.NothingLoaded)
+        QTimer::singleShot(0, this, [this] { TellPendingStartupProblems(); });
+}
+
+void CMainFrame::TellPendingStartupProblems() {
+    const std::vector<std::string> problems = std::move(startupProblems_);
+    startupProblems_.clear();
+    for (const std::string& problem : problems)
+        state_.ui.Tell("Quorvane", problem, DialogIcon::Warning);
+}
 
 ScreenGeometry CMainFrame::GeometryFor(const QScreen& screen, int menuBarHeight) {
     // The client area of a full-screen window: the work area less its caption.
@@ -60,8 +76,11 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scroller);
-    connect(view_, &CQuorvView::StartupInfoDue, this,
-            [this] { state_.ui.Ask(StartupInformationBox()); });
+    connect(view_, &CQuorvView::StartupInfoDue, this, [this] {
+        state_.ui.Ask(StartupInformationBox());
+        startupInfoShown_ = true;
+        TellPendingStartupProblems();
+    });
 
     DocumentHooks& hooks = state_.document.hooks;
     hooks.updateAllViews = [this] {

@@ -41,11 +41,15 @@ class CMainFrame final : public QMainWindow {
     void RunCommand(int command);
     // Enabling, check marks, menus and title after a change of the document.
     void RefreshCommands();
+    // The problems start-up found, told once the window is up and after the
+    // start-up information box.
+    void TellStartupProblems(std::vector<std::string> problems);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void TellPendingStartupProblems();
     void CreateActions();
     void CreateToolBar();
     void PlaceWindow();
@@ -56,6 +60,8 @@ class CMainFrame final : public QMainWindow {
 
     AppState& state_;
     RecentFileList& recentFiles_;
+    std::vector<std::string> startupProblems_;  // told after the start-up information box
+    bool startupInfoShown_ = false;
     CQuorvView* view_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QAction*> actions_;
