@@ -21,11 +21,6 @@ double Share(int extent, double fraction) {
     return kViewShare * extent * fraction;
 }
 
-// The report's fixed pitches: a continuation line, a header row, and the
-// room the printed title gets above the header.
-constexpr int kBodyPitch = 22;
-constexpr int kHeaderPitch = 18;
-constexpr int kTitlePitch = 30;
 // The heights the screen uses for the report's body and header; the title,
 // which the screen does not show, keeps the formulas' ratio to the body.
 constexpr int kScreenBody = 16;
@@ -56,38 +51,30 @@ PageMapping AdjustmentsPageMapping(Size page) {
     return OntoPage(page, kReportPage, kAdjustmentsShare);
 }
 
-int PrintedFontHeight(double formula, int screenHeight, int pitch) {
+int PrintedFontHeight(double formula, int screenHeight) {
     const int height = std::isfinite(formula) ? static_cast<int>(std::clamp(formula, 0.0, 1e6)) : 0;
-    return height <= pitch && 2 * height >= screenHeight ? height : screenHeight;
+    return height <= screenHeight && 2 * height >= screenHeight ? height : screenHeight;
 }
 
 Font PrintedSmallFont(int pageWidth, int drawHeight) {
-    // The header's lines are the tightest pitch the small font is set in.
-    const int pitch =
-        static_cast<int>(0.03561 * drawHeight) - static_cast<int>(0.005935 * drawHeight);
-    return Font{"MS Sans Serif",
-                PrintedFontHeight(Share(pageWidth, 0.013333333333333334),
-                                  SmallFontHeight(drawHeight), pitch),
-                300};
-}
-
-Font ReportTitleFont(int pageHeight) {
-    return Font{
-        "Arial",
-        PrintedFontHeight(Share(pageHeight, 0.02857142857142857), kScreenTitle, kTitlePitch), 500,
-        false, true};
-}
-
-Font ReportHeaderFont(int pageHeight) {
     return Font{
         "MS Sans Serif",
-        PrintedFontHeight(Share(pageHeight, 0.017857142857142856), kScreenHeader, kHeaderPitch),
+        PrintedFontHeight(Share(pageWidth, 0.013333333333333334), SmallFontHeight(drawHeight)),
         300};
 }
 
+Font ReportTitleFont(int pageHeight) {
+    return Font{"Arial", PrintedFontHeight(Share(pageHeight, 0.02857142857142857), kScreenTitle),
+                500, false, true};
+}
+
+Font ReportHeaderFont(int pageHeight) {
+    return Font{"MS Sans Serif",
+                PrintedFontHeight(Share(pageHeight, 0.017857142857142856), kScreenHeader), 300};
+}
+
 Font ReportBodyFont(int pageHeight) {
-    return Font{"Arial",
-                PrintedFontHeight(Share(pageHeight, 0.020833333333333332), kScreenBody, kBodyPitch),
+    return Font{"Arial", PrintedFontHeight(Share(pageHeight, 0.020833333333333332), kScreenBody),
                 500};
 }
 

@@ -37,11 +37,13 @@ PageMapping ReportPageMapping(Size page);
 PageMapping AdjustmentsPageMapping(Size page);
 
 // A printed font height: the page formula (truncated) when it is usable,
-// i.e. it fits the layout's line pitch and is at least half the height the
-// screen uses there; otherwise that screen height, which keeps the text in
-// the same proportion to the logical page as on the screen. Printer drivers
-// at their usual resolutions give extents for which the formulas overflow.
-int PrintedFontHeight(double formula, int screenHeight, int pitch);
+// i.e. no taller than the height the screen uses there (the layout's texts
+// are placed for that height: a taller font runs labels into their values
+// and long lines off the page) and at least half of it; otherwise that
+// screen height, which keeps the text in the same proportion to the logical
+// page as on the screen. The formulas fit a page measured in points; printer
+// drivers at their usual resolutions give extents for which they overflow.
+int PrintedFontHeight(double formula, int screenHeight);
 
 // The main view's small font on paper ("MS Sans Serif", weight 300, of
 // 0.91 × PageWidth / 75); the label font stays the screen's.

@@ -607,15 +607,16 @@ TEST(ExpertReportSingle, PrintedTitleFontsAndHeader) {
     ReportSource source = SingleSource(r);
     source.additionalInfo = {"trial", ""};
     DrawnReport d;
-    Draw(d, source, ReportPaint{true, 1000, 0});
+    // A4 at 72 dpi, where the page formulas are used.
+    Draw(d, source, ReportPaint{true, 842, 0});
     const RecordedText& title = d.dc.texts.front();
     EXPECT_EQ(title.text, "QUORVANE - Expert System Report");
     EXPECT_EQ(title.pos, (Point{55, 0}));
-    EXPECT_EQ(title.font, (Font{"Arial", 26, 500, false, true}));
+    EXPECT_EQ(title.font, (Font{"Arial", 21, 500, false, true}));
     const RecordedText* label = d.dc.FindText("Bodymaker:");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->pos, (Point{15, 50}));
-    EXPECT_EQ(label->font, (Font{"MS Sans Serif", 16, 300}));
+    EXPECT_EQ(label->font, (Font{"MS Sans Serif", 13, 300}));
     EXPECT_EQ(label->color, Rgb(150, 150, 150));
     const RecordedText* place = d.dc.FindText("BM7,  Line 2,  Leeds");
     ASSERT_NE(place, nullptr);
@@ -625,7 +626,7 @@ TEST(ExpertReportSingle, PrintedTitleFontsAndHeader) {
     EXPECT_EQ(d.dc.FindText("14:30")->pos, (Point{232, 86}));
     EXPECT_EQ(d.dc.FindText(",  (trial)")->pos, (Point{259, 86}));
     EXPECT_EQ(d.dc.FindText("1:35")->pos, (Point{165, 140}));
-    EXPECT_EQ(d.dc.FindText(kCaution)->font, (Font{"Arial", 18, 500}));
+    EXPECT_EQ(d.dc.FindText(kCaution)->font, (Font{"Arial", 15, 500}));
 
     // On the screen the file title stands in when there is no location, and
     // the additional info is not shown.

@@ -57,7 +57,7 @@ TEST(PrintPage, EachLayoutFillsItsShareOfThePageFromTheSameOrigin) {
     }
 }
 
-TEST(PrintPage, FontsFollowThePageFormulasWhereTheyFitTheLayout) {
+TEST(PrintPage, FontsFollowThePageFormulasWhereTheyFitTheScreensLayout) {
     struct Row {
         const char* name;
         Size page;
@@ -70,11 +70,14 @@ TEST(PrintPage, FontsFollowThePageFormulasWhereTheyFitTheLayout) {
         {"Letter at 72 dpi", {792, 792}, 9, 20, 12, 15},
         // A small font under half the screen's is too small to read.
         {"A4 portrait at 72 dpi", {595, 842}, 16, 21, 13, 15},
-        // Printer resolutions overflow the layout's pitches: the heights
-        // keep the screen's proportion instead.
+        // Any taller than the screen's heights and the header labels run
+        // into their values and the long report lines off the page: the
+        // heights keep the screen's proportion instead (at 96 dpi the
+        // formulas give 29, 18 and 21; only the small font's 13 is usable).
+        {"A4 at 96 dpi", {1123, 1123}, 13, 21, 13, 16},
+        {"A4 at 150 dpi", {1754, 1754}, 16, 21, 13, 16},
         {"A4 at 600 dpi", {7016, 7016}, 16, 21, 13, 16},
         {"Letter at 600 dpi", {6600, 6600}, 16, 21, 13, 16},
-        {"A4 at 150 dpi", {1754, 1754}, 21, 21, 13, 16},
         {"no extents", {0, 0}, 16, 21, 13, 16},
     };
     for (const Row& r : rows) {

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/print_job.h"
 #include "platform/qt/qt_print_document.h"
 
 namespace qv {
@@ -71,7 +72,11 @@ QtUi::QtUi(QWidget* parent)
 QtUi::~QtUi() = default;
 
 QPrinter& QtUi::Printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Named before the first dialog, which offers the name as its file name.
+        printer_->setDocName(kPrintJobName);
+    }
     return *printer_;
 }
 

@@ -47,6 +47,7 @@ struct Program {
     AppState state{root.MakePaths(), clock, ui};
     fs::path pdf = root.Dir() / "printed.pdf";
     int dialogs = 0;
+    std::string jobShown;  // the job name the print dialog is shown
 
     Program() {
         state.document.records[0] = test::RecordBuilder().Bodymaker(0, 1).Build();
@@ -55,6 +56,7 @@ struct Program {
         // The print dialog answered OK prints into a PDF file through QPrinter.
         ui.printDialog = [this](QPrinter& printer, QWidget*) {
             ++dialogs;
+            jobShown = printer.docName().toStdString();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(pdf.string()));
             return true;
@@ -108,6 +110,10 @@ TEST(PrintScreens, EachPrintButtonPrintsOnePageOnOkAndNothingOnCancel) {
             ASSERT_NE(print, nullptr);
             print->click();
             EXPECT_EQ(p.dialogs, 1);
+            // The job's name is also the file name the dialog offers.
+            if (ok) {
+                EXPECT_EQ(p.jobShown, "MyPrintJob");
+            }
             EXPECT_FALSE(p.state.print.Printing);
             if (ok)
                 EXPECT_EQ(PdfPages(p.pdf), 1);
