@@ -1,6 +1,7 @@
 #include "app/setup_boxes.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/setup_field_text.h"
@@ -20,28 +21,31 @@ constexpr SetupBox Name(int control, int position) {
     return {control, "Name", position, SetupBoxKind::Text, 0, 0, kPositionNameChars};
 }
 
-// In the order the screen takes them.
-constexpr SetupBox kBoxes[] = {
-    Angle(1035, "BeforeDomerAngle", -1, 100, 300),
-    Angle(1036, "InDomerAngle", -1, 100, 300),
-    {1119, "CompensationFactor", -1, SetupBoxKind::Number, 1.0, 2.0, 0},
-    Name(1116, 0),
-    Angle(1027, "ZoneOffset", 0, -100, 100),
-    Angle(1028, "ForwardStart", 0, 0, 360),
-    Angle(1029, "ForwardEnd", 0, 0, 360),
-    Angle(1031, "DomingStart", 0, 0, 360),
-    Angle(1032, "DomingEnd", 0, 0, 360),
-    Angle(1033, "ReturnStart", 0, 0, 360),
-    Angle(1034, "ReturnEnd", 0, 0, 360),
-    Name(1117, 1),
-    Angle(1044, "ZoneOffset", 1, -100, 100),
-    Angle(1046, "ForwardStart", 1, 0, 360),
-    Angle(1048, "ForwardEnd", 1, 0, 360),
-    Angle(1051, "DomingStart", 1, 0, 360),
-    Angle(1053, "DomingEnd", 1, 0, 360),
-    Angle(1055, "ReturnStart", 1, 0, 360),
-    Angle(1057, "ReturnEnd", 1, 0, 360),
-};
+constexpr std::size_t kBoxCount = 3 + 2 * 8;
+
+// In the order the screen takes them: the set-up's own, then each position's.
+constexpr std::array<SetupBox, kBoxCount> MakeBoxes() {
+    std::array<SetupBox, kBoxCount> boxes = {
+        Angle(1035, "BeforeDomerAngle", -1, 100, 300),
+        Angle(1036, "InDomerAngle", -1, 100, 300),
+        SetupBox{1119, "CompensationFactor", -1, SetupBoxKind::Number, 1.0, 2.0, 0},
+    };
+    std::size_t n = 3;
+    for (int p = 0; p < 2; ++p) {
+        const PositionBoxControls& c = kPositionBoxControls[p];
+        boxes[n++] = Name(c.name, p);
+        boxes[n++] = Angle(c.offset, "ZoneOffset", p, -100, 100);
+        boxes[n++] = Angle(c.forwardStart, "ForwardStart", p, 0, 360);
+        boxes[n++] = Angle(c.forwardEnd, "ForwardEnd", p, 0, 360);
+        boxes[n++] = Angle(c.domingStart, "DomingStart", p, 0, 360);
+        boxes[n++] = Angle(c.domingEnd, "DomingEnd", p, 0, 360);
+        boxes[n++] = Angle(c.returnStart, "ReturnStart", p, 0, 360);
+        boxes[n++] = Angle(c.returnEnd, "ReturnEnd", p, 0, 360);
+    }
+    return boxes;
+}
+
+constexpr std::array<SetupBox, kBoxCount> kBoxes = MakeBoxes();
 
 }  // namespace
 

@@ -18,15 +18,21 @@ namespace qv {
 enum class SetupBoxKind { Integer, Number, Text };
 
 struct SetupBox {
-    int control;
+    int control = 0;
     std::string_view key;  // the field's name
-    int position;          // 0 or 1 for a gauge position's box, −1 for the set-up's own
-    SetupBoxKind kind;
+    int position = -1;     // 0 or 1 for a gauge position's box, −1 for the set-up's own
+    SetupBoxKind kind = SetupBoxKind::Integer;
     double min = 0, max = 0;   // Integer, Number
     std::size_t maxChars = 0;  // Text
-    std::int16_t SetupFile::*setupShort = nullptr;
-    float SetupFile::*setupFloat = nullptr;
-    std::int16_t GaugePosition::*positionShort = nullptr;  // else the position's Name
+};
+
+// The control numbers of a gauge position's boxes.
+struct PositionBoxControls {
+    int name, offset, forwardStart, forwardEnd, domingStart, domingEnd, returnStart, returnEnd;
+};
+inline constexpr PositionBoxControls kPositionBoxControls[2] = {
+    {1116, 1027, 1028, 1029, 1031, 1032, 1033, 1034},
+    {1117, 1044, 1046, 1048, 1051, 1053, 1055, 1057},
 };
 
 std::span<const SetupBox> SetupBoxes();

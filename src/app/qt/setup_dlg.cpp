@@ -48,15 +48,6 @@ QRadioButton* PictureButton(QIcon icon, const QString& name) {
     return radio;
 }
 
-// The control numbers of a position's boxes: name, offset, then the windows.
-struct PositionBoxes {
-    int name, offset, forwardStart, forwardEnd, domingStart, domingEnd, returnStart, returnEnd;
-};
-constexpr PositionBoxes kPositionBoxes[2] = {
-    {1116, 1027, 1028, 1029, 1031, 1032, 1033, 1034},
-    {1117, 1044, 1046, 1048, 1051, 1053, 1055, 1057},
-};
-
 }  // namespace
 
 CSetupDlg::CSetupDlg(SetupScreen& screen, const ScreenGeometry& geometry, QWidget* parent)
@@ -256,7 +247,7 @@ QWidget* CSetupDlg::BuildContent() {
 
 QWidget* CSetupDlg::BuildPosition(int position) {
     PositionControls& c = positions_[static_cast<std::size_t>(position)];
-    const PositionBoxes& ids = kPositionBoxes[position];
+    const PositionBoxControls& ids = kPositionBoxControls[position];
     auto* box = new QGroupBox(QString("Gauge Position %1").arg(position + 1));
     auto* grid = new QGridLayout(box);
     const auto label = [&c](const char* text, std::vector<QWidget*>& group) {
