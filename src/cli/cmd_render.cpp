@@ -17,6 +17,7 @@
 #include "display/view_input.h"
 #include "model/screen_geometry.h"
 #include "model/units_file.h"
+#include "platform/qt/encoded_file.h"
 #include "platform/scripted_ui.h"
 #include "record/quorv_doc.h"
 
@@ -87,13 +88,13 @@ int RunRender(const Args& args) {
     const auto app = MakeGuiApplication();
     GraphState state;
     const ViewInput input = ViewInputOf(doc);
-    if (pdf) {
-        if (!WriteViewPdf(*out, input, area, settings, state))
-            throw std::runtime_error("cannot write \"" + *out + "\"");
-    } else if (!RenderViewImage(input, area, settings, state)
-                    .save(QString::fromStdString(*out), "PNG")) {
-        throw std::runtime_error("cannot write \"" + *out + "\"");
-    }
+    // Drawn in memory, then written atomically: a failed write keeps the old
+    // file and is reported.
+    const std::string error =
+        pdf ? WriteViewPdf(*out, input, area, settings, state)
+            : WriteEncodedFile(*out, EncodePng(RenderViewImage(input, area, settings, state)))
+                  .error;
+    if (!error.empty()) throw std::runtime_error(error);
     return 0;
 }
 

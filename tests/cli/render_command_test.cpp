@@ -69,6 +69,21 @@ TEST_F(RenderCommandTest, APdfIsThePrintedPage) {
     EXPECT_EQ(std::string(pdf->begin(), pdf->begin() + 5), "%PDF-");
 }
 
+TEST_F(RenderCommandTest, AWriteThatFailsIsReportedAndKeepsTheOldFile) {
+    for (const char* name : {"view.png", "view.pdf"}) {
+        const auto out = root.Write(name, {1, 2, 3});
+        // A file-size limit of 2 KB fails the write part way, as a full disk does.
+        const std::string command = "sh -c \"trap '' XFSZ; ulimit -f 4; exec " +
+                                    std::string(QVN_CLI) + " render " + Common() + " --out " +
+                                    Quoted(out) + "\" >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << name;
+        EXPECT_EQ(ReadWholeFile(out), (Bytes{1, 2, 3})) << name;
+    }
+    // A folder that does not exist: nothing written, exit 1.
+    EXPECT_EQ(RunRender(Common() + " --out " + Quoted(root.Dir() / "none" / "v.png")), 1);
+}
+
 TEST_F(RenderCommandTest, RefusesBadInput) {
     const auto out = Quoted(root.Dir() / "x.png");
     // A size is two whole numbers in range: nothing wraps into range, no trailing text.

@@ -20,12 +20,12 @@ QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Setti
     return image;
 }
 
-bool WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
-                  const Settings& settings, GraphState& state) {
+std::string WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
+                         const Settings& settings, GraphState& state) {
     PdfFileDocument pdf(
         path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
     PrintState print;
-    return PrintView(pdf, print, input, area, settings, state).empty();
+    return PrintView(pdf, print, input, area, settings, state);
 }
 
 }  // namespace qv

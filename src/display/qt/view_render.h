@@ -18,8 +18,9 @@ QImage RenderViewImage(const ViewInput& input, const DrawArea& area, const Setti
                        GraphState& state);
 
 // The printed page (PrintView) on one A4 landscape page of a PDF file,
-// written atomically; false when the file cannot be written.
-bool WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
-                  const Settings& settings, GraphState& state);
+// written atomically; the reason when the file cannot be written, empty on
+// success.
+std::string WriteViewPdf(const std::string& path, const ViewInput& input, const DrawArea& area,
+                         const Settings& settings, GraphState& state);
 
 }  // namespace qv

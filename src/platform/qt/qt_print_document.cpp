@@ -1,19 +1,15 @@
 #include "platform/qt/qt_print_document.h"
 
 #include <QPrinter>
-#include <span>
 
-#include "platform/files.h"
+#include "platform/qt/encoded_file.h"
 
 namespace qv {
 
 namespace {
 
 std::string WriteBytes(const std::string& path, const QByteArray& bytes) {
-    const FileResult written =
-        WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        static_cast<std::size_t>(bytes.size())));
-    return written.error;
+    return WriteEncodedFile(path, bytes).error;
 }
 
 }  // namespace
@@ -93,10 +89,8 @@ std::string PngPageDocument::StartDoc(const std::string&) {
 
 std::string PngPageDocument::EndDoc() {
     Finish();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image_.save(&buffer, "PNG")) return "The picture could not be made.";
+    const QByteArray bytes = EncodePng(image_);
+    if (bytes.isEmpty()) return "The picture could not be made.";
     return WriteBytes(path_, bytes);
 }
 

@@ -1,6 +1,7 @@
 // Pixels of the main view as the window and qvn-cli render draw it.
 
 #include "display/qt/view_render.h"
+#include "platform/qt/encoded_file.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,13 @@ TEST(ViewRender, ThePrintedPageGoesToAPdf) {
     test::TempRoot root;
     const MeasurementRecord r = Misaligned(), empty;
     GraphState state;
-    const std::string path = (root.Dir() / "view.pdf").string();
-    ASSERT_TRUE(WriteViewPdf(path, Shown(r, empty), DrawAreaOfSize(1277, 843), Settings{}, state));
+    const auto path = root.Dir() / "view.pdf";
+    ASSERT_EQ(
+        WriteViewPdf(path.string(), Shown(r, empty), DrawAreaOfSize(1277, 843), Settings{}, state),
+        "");
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    EXPECT_FALSE(WriteEncodedFile(root.Dir() / "none.pdf", QByteArray()));
+    EXPECT_FALSE(std::filesystem::exists(root.Dir() / "none.pdf"));
 }
 
 TEST(QuorvView, EmptyViewPaintsTheEmptyColourAndAsksForTheStartupBoxOnce) {
