@@ -17,12 +17,15 @@ SaveScreen::SaveScreen(const fs::path& dataFolder, const DatabaseSelection& last
     combos.Fill();
 }
 
-const std::string& SaveScreen::EditAdditionalInfo(std::string text) {
-    if (RemoveForbiddenCharacters(text))
-        ui_.Ask(FixedDialog{
-            217, "Save ", {ForbiddenCharactersMessage()}, {"OK"}, 0, 0, DialogIcon::Warning});
+bool SaveScreen::EditAdditionalInfo(std::string text) {
+    const bool removed = RemoveForbiddenCharacters(text);
     additionalInfo = std::move(text);
-    return additionalInfo;
+    return removed;
+}
+
+void SaveScreen::TellForbiddenCharacters() {
+    ui_.Ask(FixedDialog{
+        217, "Save ", {ForbiddenCharactersMessage()}, {"OK"}, 0, 0, DialogIcon::Warning});
 }
 
 void SaveScreen::ShowHelp() {

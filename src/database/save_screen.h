@@ -20,8 +20,11 @@ class SaveScreen final : public ModalScreen {
     int DialogId() const override { return kDialogId; }
 
     // The text of "Additional info" changed: forbidden characters are removed
-    // at once and dialog 217 is shown. Returns the text the box keeps.
-    const std::string& EditAdditionalInfo(std::string text);
+    // at once. True when there were any: the box then shows the kept text
+    // first and calls TellForbiddenCharacters, so dialog 217 never appears
+    // over the character it forbids.
+    bool EditAdditionalInfo(std::string text);
+    void TellForbiddenCharacters();
     void ShowHelp();
 
     LevelCombos combos;

@@ -28,9 +28,25 @@ std::tm ToTm(const LocalDateTime& t) {
 }  // namespace
 
 std::string FormatDateTime(const LocalDateTime& t, const std::string& pattern) {
+    // Month abbreviations are English whatever the user's locale: they stand
+    // in file names, the Load list and headers read by every plant alike.
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::string english;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            if (pattern[i + 1] == 'b' && t.month >= 1 && t.month <= 12) {
+                english += kMonths[t.month - 1];
+                ++i;
+                continue;
+            }
+            english += pattern[i++];
+        }
+        english += pattern[i];
+    }
     std::tm tm = ToTm(t);
     char buf[128];
-    const std::size_t n = std::strftime(buf, sizeof buf, pattern.c_str(), &tm);
+    const std::size_t n = std::strftime(buf, sizeof buf, english.c_str(), &tm);
     return std::string(buf, n);
 }
 

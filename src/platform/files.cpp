@@ -215,6 +215,19 @@ FileResult Finish(int dirFd, const fs::path& path, const Outcome& outcome) {
     return FileResult::Ok();
 }
 
+// The order a user expects of a list: without regard to case, then by bytes
+// so that names differing only in case keep one order.
+bool UserOrder(const std::string& a, const std::string& b) {
+    const auto caseless = [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), caseless)) return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), caseless))
+        return false;
+    return a < b;
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadWholeFile(const fs::path& path) {
@@ -273,7 +286,7 @@ std::vector<std::string> ListFolders(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (IsExactlyFolder(*it)) names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), UserOrder);
     return names;
 }
 
@@ -286,7 +299,7 @@ std::vector<std::string> ListFiles(const fs::path& folder, std::string_view exte
         if (!it->is_regular_file(sec) || !EndsWithNoCase(name, extension)) continue;
         names.push_back(name);
     }
-    std::sort(names.begin(), names.end());
+    std::sort(names.begin(), names.end(), UserOrder);
     return names;
 }
 

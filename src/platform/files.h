@@ -49,11 +49,12 @@ FileResult EnsureFolder(const fs::path& folder);
 bool IsExactlyFolder(const fs::directory_entry& entry);
 
 // Names of the entries of `folder` that are exactly folders: no files, no
-// links, nothing hidden (a leading '.'). Sorted by name.
+// links, nothing hidden (a leading '.'). Sorted by name without regard to
+// case (then by bytes), as a user reads a list.
 std::vector<std::string> ListFolders(const fs::path& folder);
 
 // Names of the regular files of `folder` whose name ends in `extension`
-// (compared without regard to case, e.g. ".cal"). Sorted by name.
+// (compared without regard to case, e.g. ".cal"). Sorted as ListFolders.
 std::vector<std::string> ListFiles(const fs::path& folder, std::string_view extension);
 
 // Modification time in seconds since 1970-01-01 UTC.

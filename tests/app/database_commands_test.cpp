@@ -30,7 +30,7 @@ class DatabaseCommandsTest : public ::testing::Test {
         return std::function<int(ModalScreen&)>([makingCans, info](ModalScreen& s) {
             auto& save = static_cast<SaveScreen&>(s);
             save.makingCans = makingCans;
-            save.EditAdditionalInfo(info);
+            if (save.EditAdditionalInfo(info)) save.TellForbiddenCharacters();
             return kIdOk;
         });
     }

@@ -210,6 +210,18 @@ TEST(FilesTest, ListingsKeepExactlyFoldersOrMatchingFiles) {
     EXPECT_EQ(ListFiles(root.Dir(), ".dat"), std::vector<std::string>{"loose.DAT"});
 }
 
+TEST(FilesTest, ListsSortAsAUserReadsThemWithoutRegardToCase) {
+    test::TempRoot root;
+    for (const char* name : {"banana", "Apple", "apple", "Banana", "cherry", "BM10", "BM2"})
+        std::filesystem::create_directory(root.Dir() / name);
+    EXPECT_EQ(
+        ListFolders(root.Dir()),
+        (std::vector<std::string>{"Apple", "apple", "Banana", "banana", "BM10", "BM2", "cherry"}));
+    for (const char* name : {"zeta.stp", "Alpha.stp", "beta.stp"}) root.Write(name, {1});
+    EXPECT_EQ(ListFiles(root.Dir(), ".stp"),
+              (std::vector<std::string>{"Alpha.stp", "beta.stp", "zeta.stp"}));
+}
+
 TEST(FilesTest, ModificationTimeIsSetAndRead) {
     test::TempRoot root;
     const auto path = root.Write("a.dat", {1});

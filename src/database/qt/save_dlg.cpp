@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "database/qt/level_combo_boxes.h"
@@ -44,8 +45,12 @@ int RunSaveDlg(SaveScreen& save, QWidget* parent, const ScreenGeometry& geometry
     form->addRow("Additional info", info);
     layout->addLayout(form);
     QObject::connect(info, &QLineEdit::textChanged, &dlg, [&save, info](const QString& text) {
-        const std::string kept = save.EditAdditionalInfo(text.toStdString());
-        if (kept != text.toStdString()) info->setText(QString::fromStdString(kept));
+        if (!save.EditAdditionalInfo(text.toStdString())) return;
+        {
+            const QSignalBlocker quiet(info);
+            info->setText(QString::fromStdString(save.additionalInfo));
+        }
+        save.TellForbiddenCharacters();
     });
 
     auto* buttons = new QHBoxLayout;

@@ -14,8 +14,11 @@
 #include "database/qt/database_setup_dlg.h"
 #include "database/qt/level_combo_boxes.h"
 #include "database/qt/load_dlg.h"
+#include "database/qt/save_dlg.h"
+#include "database/save_screen.h"
 #include "model/screen_geometry.h"
 #include "platform/scripted_ui.h"
+#include "support/record_builder.h"
 #include "support/temp_root.h"
 
 namespace qv {
@@ -94,6 +97,35 @@ TEST(DatabaseScreensTest, LoadDialogTakesTheSelectedRowNotTheCurrentOne) {
     EXPECT_EQ(currentOnly, -1);
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(load.selectedRow, -1);
+}
+
+TEST(DatabaseScreensTest, TheForbiddenCharacterIsGoneFromTheBoxBeforeDialog217Shows) {
+    test::TempRoot root;
+    root.Write("BM1/.keep", {});
+    // Notes what the Save box shows at the moment a box appears over it.
+    struct WatchingUi final : Ui {
+        ScriptedUi script;
+        QString behind = "not shown";
+        int Ask(const FixedDialog& dialog) override {
+            for (auto* edit : QApplication::activeModalWidget()->findChildren<QLineEdit*>())
+                if (!edit->isReadOnly()) behind = edit->text();
+            return script.Ask(dialog);
+        }
+        int RunModal(ModalScreen& screen) override { return script.RunModal(screen); }
+        void PumpMessages() override {}
+    } ui;
+    SaveScreen save(root.Dir(), {" ", " ", "BM1"}, test::RecordBuilder().Build(), "", ui);
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_NE(dlg, nullptr);
+        for (auto* edit : dlg->findChildren<QLineEdit*>())
+            if (!edit->isReadOnly()) edit->setText("a/b");
+        static_cast<QDialog*>(dlg)->reject();
+    });
+    RunSaveDlg(save, nullptr, ScreenGeometry{});
+    ASSERT_NE(ui.script.Last(217), nullptr);
+    EXPECT_EQ(ui.behind, "ab");
+    EXPECT_EQ(save.additionalInfo, "ab");
 }
 
 }  // namespace
