@@ -7,7 +7,7 @@ FixedDialog ConfigMismatchDialog() {
     d.id = kConfigMismatchDialogId;
     d.caption = "Error";
     d.texts = {
-        "The CB.CFG config file does not match the USB harware device.",
+        "The CB.CFG config file does not match the USB hardware device.",
         "Close the Quorvane and then, with the USB interface connected to the computer, run the "
         "InstaCal program. This should automatically detect the hardware device and update the "
         "CB.CFG file.",

@@ -18,18 +18,26 @@ bool CanEnter(const fs::path& folder) {
     return fs::is_directory(folder, ec);
 }
 
+}  // namespace
+
+FixedDialog FileExistsBox() {
+    return FixedDialog{219,
+                       "File already exists",
+                       {"A measurement already exists with those details.",
+                        "Select <Cancel> if you do not want to overwrite the existing file. "
+                        "Then type something different in the 'Additional Info' box so "
+                        "that the measurement can be saved as a new file."},
+                       {"Replace", "Cancel"},
+                       1,
+                       1,
+                       DialogIcon::Warning};
+}
+
+namespace {
+
 // Dialog 219: true for "Replace".
 bool ConfirmReplace(Ui& ui) {
-    return ui.Ask(FixedDialog{219,
-                              "File already exists",
-                              {"A measurement already exists with those details.",
-                               "Select <Cancel> if you do not want to overwrite the existing file. "
-                               "Then type something different in the 'Additional Info' box so "
-                               "that the measurement can be saved as a new file."},
-                              {"Replace", "Cancel"},
-                              1,
-                              1,
-                              DialogIcon::Warning}) == 0;
+    return ui.Ask(FileExistsBox()) == 0;
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/ui.h"
+
 namespace qv {
 
 struct AppState;
 class CQuorvDoc;
+
+// Dialog 219, "File already exists": "Cancel" is its default and its Esc
+// answer, "Replace" overwrites.
+FixedDialog FileExistsBox();
 
 // "Database Setup": dialog 223 over the data folder.
 void ShowDatabaseSetup(AppState& state);

@@ -209,7 +209,7 @@ void DatabaseSetup::ShowHelp() {
                          "under \"Location of Data Files\". There are three levels of folder: "
                          "Plants, Lines and Bodymakers.",
                          "The data files are located in the Bodymaker folders.",
-                         "To delete or rename folders, use Windows Explorer."},
+                         "To delete or rename folders, use the file manager."},
                         {"OK"},
                         0,
                         0,

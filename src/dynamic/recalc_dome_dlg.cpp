@@ -9,12 +9,12 @@ FixedDialog RecalcDomeDialog() {
     d.id = kRecalcDomeDialogId;
     d.caption = "Recalculate Dome Station Misalignment";
     d.texts = {
-        "Recalulate the Dome Station Misalignment using the 3 set-up parameters in the currently "
+        "Recalculate the Dome Station Misalignment using the 3 set-up parameters in the currently "
         "loaded Set-up File, i.e. the crank angle of the 'JUST BEFORE DOMER' and 'IN DOMER' "
         "positions, and the 'Compensation factor for Ragsdale bodymakers'.",
         "The 'JUST BEFORE DOMER' position should be set so that it is before the characteristic "
         "sudden change in alignment reading that occurs as the punch strikes the dome station. ",
-        "The 'IN DOMER' position should be centalised over the relatively stable region where the "
+        "The 'IN DOMER' position should be centralised over the relatively stable region where the "
         "punch is held in the dome station.",
         "For Ragsdale bodymakers, the 'Compensation factor' can be set between 1.0 and 2.0. This "
         "can "

@@ -70,8 +70,7 @@ bool CQuorvDoc::OnNewDocument() {
     return true;
 }
 
-bool CQuorvDoc::ConfirmUnsavedData() {
-    if (!state.DataNotSaved) return true;
+FixedDialog FileNotSavedBox() {
     FixedDialog box{kFileNotSavedDialog,
                     "File Not Saved",
                     {"Warning:\n\nThe data file has not been saved"},
@@ -79,7 +78,16 @@ bool CQuorvDoc::ConfirmUnsavedData() {
     box.defaultButton = 1;
     box.closeButton = 1;
     box.icon = DialogIcon::Warning;
-    return ui_.Ask(box) == 0;
+    return box;
+}
+
+std::string DocumentName(const DocumentState& state) {
+    return state.FileTitle[0].empty() ? "Untitled" : state.FileTitle[0];
+}
+
+bool CQuorvDoc::ConfirmUnsavedData() {
+    if (!state.DataNotSaved) return true;
+    return ui_.Ask(FileNotSavedBox()) == 0;
 }
 
 bool CQuorvDoc::OnOpenDocument(const std::string& path) {

@@ -34,8 +34,15 @@ struct DocumentHooks {
     std::function<void()> updateAllViews;
 };
 
-// Dialog 155, shown before an action that would lose unsaved primary data.
+// Dialog 155, shown before an action that would lose unsaved primary data;
+// "Go back and save" is its default and its Esc answer.
 inline constexpr int kFileNotSavedDialog = 155;
+FixedDialog FileNotSavedBox();
+
+// The document's name in the main window's title: the file title of the
+// primary record (loaded, saved or filed through the database), "Untitled"
+// while it has none.
+std::string DocumentName(const DocumentState& state);
 
 class CQuorvDoc {
   public:

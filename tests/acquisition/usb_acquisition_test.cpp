@@ -44,7 +44,7 @@ TEST(UsbAcquisitionTest, CheckShowsTheErrorScreenForAnUnconfiguredBoard) {
     EXPECT_EQ(f.ui.shown[0].caption, "Error");
     EXPECT_EQ(f.ui.shown[0].texts, ConfigMismatchDialog().texts);
     EXPECT_EQ(f.ui.shown[0].texts[0],
-              "The CB.CFG config file does not match the USB harware device.");
+              "The CB.CFG config file does not match the USB hardware device.");
 }
 
 TEST(UsbAcquisitionTest, CheckDeclaresTheRevisionAndRunsTheTestScan) {

@@ -56,6 +56,8 @@ TEST_F(DatabaseCommandsTest, SaveFilesRecordZeroUnderItsComposedNameWithTheCaptu
     EXPECT_EQ(TextOf(saved->DateText), "05-03-24");
     EXPECT_EQ(state.document.state.AdditionalInfo[0], "trial");
     EXPECT_EQ(state.document.state.FileTitle[0], "BM3 ~1st IRON 05-03-24 ~making cans, trial");
+    // The window's title names the filed measurement, not "Untitled".
+    EXPECT_EQ(DocumentName(state.document.state), "BM3 ~1st IRON 05-03-24 ~making cans, trial");
     EXPECT_EQ(state.database.LastBodymaker, "BM3");
 }
 
@@ -137,6 +139,8 @@ TEST_F(DatabaseCommandsTest, OpenLoadsTheSelectedFileAndRefusesNoSelection) {
               2);
     EXPECT_EQ(state.document.records[0].SpeedCpm, 321);
     EXPECT_EQ(state.document.state.FileTitle[0], "BM3 ~1st IRON 05-03-24");
+    EXPECT_EQ(DocumentName(state.document.state), "BM3 ~1st IRON 05-03-24");
+    EXPECT_TRUE(state.document.PathName().empty());  // the framework's name is reset
 }
 
 TEST_F(DatabaseCommandsTest, OpenWithoutTheDataFolderShowsDialog229) {

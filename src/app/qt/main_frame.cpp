@@ -207,11 +207,7 @@ void CMainFrame::RefreshCommands() {
         action->setEnabled(status.enabled);
         if (c.checkable) action->setChecked(status.checked);
     }
-    const std::string& path = state_.document.PathName();
-    const QString name =
-        path.empty() ? QStringLiteral("Untitled")
-                     : QString::fromStdString(std::filesystem::path(path).filename().string());
-    setWindowTitle(name + " - Quorvane");
+    setWindowTitle(QString::fromStdString(DocumentName(s)) + " - Quorvane");
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -26,8 +26,9 @@ void QtAppFramework::LoadRecentFileList(std::string_view registryKey, int entrie
 
 void QtAppFramework::RegisterDocumentTemplate() {
     // One document type: its window title and the file filter of the open
-    // and save dialogs are the document string's.
-    QApplication::setApplicationDisplayName("Quorvane");
+    // and save dialogs are the document string's. No application display
+    // name is set: Qt would append it to every caption, which already names
+    // the program where it should ("Quorvane -  Dynamic Measurement").
 }
 
 bool QtAppFramework::ProcessCommandLine() {

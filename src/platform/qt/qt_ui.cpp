@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
@@ -12,8 +14,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/print_job.h"
 #include "platform/qt/qt_print_document.h"
@@ -58,6 +62,29 @@ std::string ShowPdfFileDialog(const std::string& suggestedName, QWidget* parent)
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
     return path.toStdString();
+}
+
+// Wide enough that a sentence reads as a line, not as a column of words:
+// the longest line of the texts, between 40 and 80 average characters, and
+// never less than the longest word (a path) where the screen allows.
+int TextWidthFor(const std::vector<std::string>& texts, const QWidget& box) {
+    const QFontMetrics metrics(box.font());
+    int longestLine = 0, longestWord = 0;
+    for (const auto& t : texts) {
+        for (const QString& line : QString::fromStdString(t).split('\n')) {
+            longestLine = std::max(longestLine, metrics.horizontalAdvance(line));
+            for (const QString& word : line.split(' '))
+                longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+        }
+    }
+    const int character = metrics.averageCharWidth();
+    int width = std::clamp(longestLine, 40 * character, 80 * character);
+    // A little room over the longest word: the label lays its text out with
+    // a margin of its own.
+    width = std::max(width, longestWord + 2 * character);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 4 / 5);
+    return width;
 }
 
 }  // namespace
@@ -120,9 +147,11 @@ int QtUi::Ask(const FixedDialog& dialog) {
         body->addWidget(icon);
     }
     auto* texts = new QVBoxLayout;
+    const int textWidth = TextWidthFor(dialog.texts, box);
     for (const auto& t : dialog.texts) {
         auto* label = new QLabel(QString::fromStdString(t));
         label->setWordWrap(true);
+        label->setMinimumWidth(textWidth);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         texts->addWidget(label);
     }
@@ -133,9 +162,15 @@ int QtUi::Ask(const FixedDialog& dialog) {
     const int closeAnswer =
         dialog.closeButton >= 0 ? dialog.closeButton : static_cast<int>(dialog.buttons.size()) - 1;
     int answer = closeAnswer;
+    QPushButton* safe = nullptr;
     for (std::size_t i = 0; i < dialog.buttons.size(); ++i) {
         auto* b = new QPushButton(QString::fromStdString(dialog.buttons[i]));
-        if (static_cast<int>(i) == dialog.defaultButton) b->setDefault(true);
+        // The default button also takes the focus: a focused button is the one
+        // Enter presses, and the first button would otherwise have it.
+        if (static_cast<int>(i) == dialog.defaultButton) {
+            b->setDefault(true);
+            safe = b;
+        }
         QObject::connect(b, &QPushButton::clicked, &box, [&box, &answer, i] {
             answer = static_cast<int>(i);
             box.accept();
@@ -144,6 +179,7 @@ int QtUi::Ask(const FixedDialog& dialog) {
     }
     row->addStretch();
     outer->addLayout(row);
+    if (safe) safe->setFocus(Qt::OtherFocusReason);
     box.exec();
     return answer;
 }

@@ -234,7 +234,7 @@ TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {
     const Texts file = MenuTexts("&File");
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(file.back().substr(0, 3), "&1 ");
-    EXPECT_EQ(frame.windowTitle(), "run.dat - Quorvane");
+    EXPECT_EQ(frame.windowTitle(), "run - Quorvane");
 }
 
 TEST_F(MainFrameTest, LeftOpenBrowsesIntoRecordOne) {

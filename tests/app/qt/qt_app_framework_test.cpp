@@ -33,7 +33,7 @@ TEST(QtAppFrameworkTest, StartsTheWindowOnTheFileNamedOnTheCommandLine) {
     EXPECT_TRUE(framework.Frame()->isVisible());
     EXPECT_FALSE(state.document.state.NothingLoaded);
     EXPECT_EQ(state.document.state.FileTitle[0], "run7");
-    EXPECT_EQ(framework.Frame()->windowTitle(), "run7.dat - Quorvane");
+    EXPECT_EQ(framework.Frame()->windowTitle(), "run7 - Quorvane");
     // Start-up read the installation after the window was made.
     EXPECT_EQ(state.settings.SetupName, "Default");
     EXPECT_TRUE(std::filesystem::exists(root.Dir() / "Hardware" / "hardware.ini"));
