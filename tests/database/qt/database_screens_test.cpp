@@ -113,6 +113,14 @@ TEST(DatabaseScreensTest, TheForbiddenCharacterIsGoneFromTheBoxBeforeDialog217Sh
         }
         int RunModal(ModalScreen& screen) override { return script.RunModal(screen); }
         void PumpMessages() override {}
+        PrintDocument* ChoosePrinter() override { return script.ChoosePrinter(); }
+        PrintDocument* ChoosePdfFile(const std::string& name) override {
+            return script.ChoosePdfFile(name);
+        }
+        void PrintPreview(const std::function<void(PrintDocument&)>& print) override {
+            script.PrintPreview(print);
+        }
+        void PrintSetup() override { script.PrintSetup(); }
     } ui;
     SaveScreen save(root.Dir(), {" ", " ", "BM1"}, test::RecordBuilder().Build(), "", ui);
     QTimer::singleShot(0, [&] {
