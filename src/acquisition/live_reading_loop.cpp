@@ -152,7 +152,7 @@ void LiveReadingLoop::WatchForFault(const LiveReading& r) {
     if (SensorFaultTest({r.T, r.L, r.B, r.R})) ++faults_.faultCount;
     if (faults_.faultCount > kLiveSensorFaultLimit) {
         faults_.faultShown = true;
-        ShowSensorFault(ui_);
+        ShowSensorFault(ui_, r.channels);
     }
 }
 

@@ -23,7 +23,14 @@ void ExpertSystemScreen::Paint(Dc& dc, const ReportPaint& paint) {
 }
 
 void ExpertSystemScreen::Adjustments() {
-    if (state_.analysis.outcome.Mode == -1) return;
+    // The report found the data unfit for analysis: say so rather than do nothing.
+    if (state_.analysis.outcome.Mode == -1) {
+        state_.ui.Tell("Adjustments",
+                       "No adjustments can be worked out for these measurements: the report "
+                       "explains why they cannot be analysed.",
+                       DialogIcon::Information);
+        return;
+    }
     AdjustmentsScreen screen(state_);
     state_.ui.RunModal(screen);
 }

@@ -53,6 +53,7 @@ int RunDbList(const Args& args) {
         json.BeginObject();
         json.Field("Condition", row.condition);
         json.Field("Date", row.date);
+        json.Field("Time", row.time);
         json.Field("Position", row.position);
         json.Field("AdditionalInfo", row.additionalInfo);
         json.Field("FileName", row.fileName);

@@ -19,11 +19,11 @@ bool EndsInDate(std::string_view title) {
     return n > 8 && title[n - 6] == '-' && title[n - 3] == '-';
 }
 
-std::string DateOfTime(std::int64_t unixSeconds) {
+LocalDateTime LocalOf(std::int64_t unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return FormatDateTime({tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, 0, 0, 0}, "%d %b %Y");
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ LoadRow LoadRowOf(std::string_view title, std::int64_t modified) {
     LoadRow row;
     row.fileName = std::string(title) + ".dat";
     row.modified = modified;
+    row.time = FormatDateTime(LocalOf(modified), "%H:%M");
     row.condition = kBlankColumn;
 
     const std::size_t k = title.rfind('~');
@@ -76,7 +77,7 @@ LoadRow LoadRowOf(std::string_view title, std::int64_t modified) {
     }
     row.position = kBlankColumn;
     row.additionalInfo = std::string(title);
-    row.date = DateOfTime(modified);
+    row.date = FormatDateTime(LocalOf(modified), "%d %b %Y");
     return row;
 }
 

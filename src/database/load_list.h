@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 struct LoadRow {
     std::string condition;  // "making cans    " or blank
     std::string date;       // "%d %b %Y"
+    std::string time;       // "%H:%M" of the file's time: a database save stamps the capture time
     std::string position;
     std::string additionalInfo;
     std::string fileName;  // with ".dat"

@@ -173,14 +173,15 @@ bool DynamicCapture::PlaceStroke(const Found& f, WindowPositions& at) {
     return true;
 }
 
-bool DynamicCapture::SensorFault(const SignalView& view, int scan) {
+std::optional<std::array<double, 4>> DynamicCapture::SensorFault(const SignalView& view, int scan) {
     const int s = view.Wrap(scan);
     std::array<double, 4> volts{};
     for (int c = 0; c < 4; ++c) {
         const std::uint16_t raw = view.samples[static_cast<std::size_t>(s + c)];
         volts[c] = usb_ ? usb_->CountToVolts(raw) : PcCardVolts(raw);
     }
-    return SensorFaultTest(volts);
+    if (!SensorFaultTest(volts)) return std::nullopt;
+    return volts;
 }
 
 std::optional<DynamicCapture::StrokePoints> DynamicCapture::Convert(
@@ -215,8 +216,10 @@ int DynamicCapture::CaptureStroke(const StrokeSlot& out) {
             ForgetStroke();
             continue;
         }
-        if (state.FirstStroke && SensorFault(found.view, at[kForwardStart])) {
-            ShowSensorFault(ctx_.ui);
+        const auto fault =
+            state.FirstStroke ? SensorFault(found.view, at[kForwardStart]) : std::nullopt;
+        if (fault) {
+            ShowSensorFault(ctx_.ui, *fault);
             Stop(CaptureEnd::SensorFault);
             return 0;
         }

@@ -68,7 +68,8 @@ class DynamicCapture {
     bool Stop(CaptureEnd why);
     bool Stalled();
     bool PlaceStroke(const Found& found, WindowPositions& at);
-    bool SensorFault(const SignalView& view, int scan);
+    // The channel volts of the scan when they fail the sensor fault test.
+    std::optional<std::array<double, 4>> SensorFault(const SignalView& view, int scan);
     // The stroke's points, or nothing when a window cannot be converted.
     struct StrokePoints {
         std::array<Alignment, kStrokePoints> forward{}, ret{};

@@ -17,10 +17,13 @@ inline constexpr std::size_t kCommentsMaxBytes = 100;
 class CommentsScreen final : public ModalScreen {
   public:
     int DialogId() const override { return kCommentsDialog; }
+    // The comment as the box shows and edits it (UTF-8).
     std::string Comments;
 };
 
-// `text` cut to what the comment field holds, never inside a UTF-8 character.
-std::string FitComment(std::string_view text);
+// The bytes the comment field stores for a typed text (Windows-1252 where
+// every character has a place in it), cut to what the field holds, never
+// inside a character.
+std::string StoredComment(std::string_view typed);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "model/commands.h"
 #include "platform/binio.h"
+#include "platform/text_encoding.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
 
@@ -72,10 +73,18 @@ bool SaveDataFileAs(CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder)
 
 void EditComments(CQuorvDoc& doc, Ui& ui) {
     MeasurementRecord& record = doc.ActiveRecord();
+    // A comment needs a measurement to belong to: an empty record cannot be
+    // saved, so it must not be marked unsaved either.
+    if (record.IsEmpty()) {
+        ui.Tell("Add/Edit Comments", "There is no measurement to add a comment to.");
+        return;
+    }
     CommentsScreen screen;
-    screen.Comments = TextOf(record.Comments);
-    if (ui.RunModal(screen) == kIdOk) {
-        const std::string edited = FitComment(screen.Comments);
+    // The stored bytes stay as they are unless the user changed the text.
+    const std::string shown = StoredTextToUtf8(TextOf(record.Comments));
+    screen.Comments = shown;
+    if (ui.RunModal(screen) == kIdOk && screen.Comments != shown) {
+        const std::string edited = StoredComment(screen.Comments);
         if (edited != TextOf(record.Comments)) {
             SetText(record.Comments, edited);
             doc.state.DataNotSaved = true;

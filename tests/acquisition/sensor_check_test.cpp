@@ -78,9 +78,20 @@ TEST(SensorCheck, ReadingStatusOfALiveScreen) {
     EXPECT_STREQ(ReadingStatusText(ReadingState::NoReading), "No Reading");
 }
 
+TEST(SensorFaultDlg, NamesTheSensorsOutOfRangeInTheirOwnNumbers) {
+    // ch0..ch3 are Sensors 1, 3, 2, 4.
+    EXPECT_EQ(OutOfRangeText({5.0, 5.0, 10.0, 0.02}),
+              "Out of range: Sensor 2 (10.00 V), Sensor 4 (0.02 V).");
+    EXPECT_EQ(OutOfRangeText({9.95, 5.0, 5.0, 5.0}), "Out of range: Sensor 1 (9.95 V).");
+    EXPECT_EQ(OutOfRangeText({5.0, 5.0, 5.0, 5.0}), "");
+    ScriptedUi ui;
+    ShowSensorFault(ui, {5.0, 0.0, 5.0, 5.0});
+    EXPECT_EQ(ui.Last(231)->texts.back(), "Out of range: Sensor 3 (0.00 V).");
+}
+
 TEST(SensorFaultDlg, ShowsTheFourParagraphsAndOk) {
     ScriptedUi ui;
-    ShowSensorFault(ui);
+    ShowSensorFault(ui, {5.0, 5.0, 5.0, 5.0});
     const auto* shown = ui.Last(231);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->caption, "Sensor Fault");

@@ -417,6 +417,9 @@ TEST(Realignment, AdjustmentsAndTheXAndYScreen) {
     p.state.analysis.outcome.Mode = -1;
     expert.Adjustments();
     EXPECT_EQ(p.ui.Last(AdjustmentsScreen::kDialogId), nullptr);
+    // After a validity message the button says why nothing opens.
+    ASSERT_FALSE(p.ui.shown.empty());
+    EXPECT_EQ(p.ui.shown.back().caption, "Adjustments");
 
     RecordingDc dc;
     expert.Paint(dc, ReportPaint{});  // a full run: the report sets the outcome again

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "support/temp_root.h"
 
@@ -41,6 +42,15 @@ TEST(LoadListTest, AFileNamedByHandShowsItsTitleAndModificationDate) {
     EXPECT_EQ(row.position, std::string(25, ' '));
     EXPECT_EQ(row.additionalInfo, "notes");
     EXPECT_EQ(row.date, "05 Mar 2024");
+}
+
+TEST(LoadListTest, EveryRowCarriesTheTimeOfItsCapture) {
+    // A database save stamps the file with the capture time.
+    const std::int64_t captured = UnixSecondsOfLocal({2024, 3, 5, 14, 7, 0});
+    EXPECT_EQ(LoadRowOf("BM3 ~1st IRON 05-03-24", captured).time, "14:07");
+    EXPECT_EQ(LoadRowOf("BM3 ~1st IRON 05-03-24 ~making cans, trial", captured + 3600).time,
+              "15:07");
+    EXPECT_EQ(LoadRowOf("notes", captured).time, "14:07");
 }
 
 TEST(LoadListTest, NewestFirstAndEqualTimesInFolderOrder) {

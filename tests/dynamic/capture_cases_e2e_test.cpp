@@ -122,6 +122,7 @@ TEST_P(EachPath, DeadSensorOnTheFirstStrokeEndsTheCapture) {
     const ScriptedUi::Shown* box = m.ui.Last(kSensorFaultDialogId);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->caption, "Sensor Fault");
+    EXPECT_EQ(box->texts.back().rfind("Out of range: Sensor 2 (", 0), 0u) << box->texts.back();
     EXPECT_TRUE(m.Record().IsEmpty()) << "nothing recorded";
 }
 

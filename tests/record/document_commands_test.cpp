@@ -170,15 +170,48 @@ TEST_F(DocumentCommandsTest, CommentsMarkTheDataNotSavedOnlyWhenChanged) {
     EXPECT_EQ(ui.Last(kCommentsDialog)->id, kCommentsDialog);
 }
 
+TEST_F(DocumentCommandsTest, CommentsWithNothingLoadedLeaveTheDocumentSaved) {
+    ASSERT_TRUE(doc.records[0].IsEmpty());
+    AnswerComments("typed");
+    EditComments(doc, ui);
+    EXPECT_FALSE(doc.state.DataNotSaved);
+    EXPECT_EQ(ui.Last(kCommentsDialog), nullptr);
+    EXPECT_EQ(ui.shown.back().caption, "Add/Edit Comments");
+}
+
+TEST_F(DocumentCommandsTest, ACommentInTheWindowsCodePageIsShownAndKeptByteForByte) {
+    // 0xB0 is the degree sign, 0xB5 the micro sign in Windows-1252.
+    ChooseFile(WriteData("w.dat", "at 20\xB0, 5\xB5m"));
+    const auto storedComments = RecordBuilder().Comments("at 20\xB0, 5\xB5m").Build().Comments;
+    ASSERT_TRUE(OpenDataFile(doc, ui, kCmdOpen, root.Dir()));
+    std::string shown;
+    ui.replies.push_back(std::function<int(ModalScreen&)>([&shown](ModalScreen& s) {
+        shown = static_cast<CommentsScreen&>(s).Comments;
+        return kIdOk;
+    }));
+    EditComments(doc, ui);
+    EXPECT_EQ(shown, "at 20\u00B0, 5\u00B5m");
+    EXPECT_FALSE(doc.state.DataNotSaved);
+    EXPECT_EQ(doc.records[0].Comments, storedComments);  // every byte as stored
+
+    AnswerComments("at 21\u00B0 \u20AC");
+    EditComments(doc, ui);
+    EXPECT_TRUE(doc.state.DataNotSaved);
+    EXPECT_EQ(TextOf(doc.records[0].Comments), "at 21\xB0 \x80");
+}
+
 TEST_F(DocumentCommandsTest, ALongCommentIsCutAtACharacterBoundary) {
     std::string many(99, 'a');
-    EXPECT_EQ(FitComment(many + "b"), many + "b");
-    EXPECT_EQ(FitComment(many + "µ"), many);  // µ is two bytes: it does not fit
-    EXPECT_EQ(FitComment(std::string(120, 'x')).size(), kCommentsMaxBytes);
+    EXPECT_EQ(StoredComment(many + "b"), many + "b");
+    EXPECT_EQ(StoredComment(many + "µ"), many + "\xB5");  // one byte in the code page
+    EXPECT_EQ(StoredComment(many + "Ω"), many);           // two bytes of UTF-8: it does not fit
+    EXPECT_EQ(StoredComment(std::string(120, 'x')).size(), kCommentsMaxBytes);
 
+    ChooseFile(WriteData("long.dat", "old"));
+    ASSERT_TRUE(OpenDataFile(doc, ui, kCmdOpen, root.Dir()));
     AnswerComments(many + "µµ");
     EditComments(doc, ui);
-    EXPECT_EQ(TextOf(doc.records[0].Comments), many);
+    EXPECT_EQ(TextOf(doc.records[0].Comments), many + "\xB5");
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ void FillFiles(QTreeWidget* list, const LoadScreen& load) {
         auto* item = new QTreeWidgetItem(list);
         item->setText(0, QString::fromStdString(row.condition).trimmed());
         item->setText(1, QString::fromStdString(row.date));
-        item->setText(2, QString::fromStdString(row.position).trimmed());
-        item->setText(3, QString::fromStdString(row.additionalInfo));
-        item->setToolTip(3, QString::fromStdString(row.fileName));
+        item->setText(2, QString::fromStdString(row.time));
+        item->setText(3, QString::fromStdString(row.position).trimmed());
+        item->setText(4, QString::fromStdString(row.additionalInfo));
+        item->setToolTip(4, QString::fromStdString(row.fileName));
     }
 }
 
@@ -37,15 +38,17 @@ int RunLoadDlg(LoadScreen& load, QWidget* parent, const ScreenGeometry& geometry
     auto* layout = new QVBoxLayout(content);
 
     auto* files = new QTreeWidget;
-    files->setColumnCount(4);
-    files->setHeaderLabels({"", "DATE", "POSITION", "ADDITIONAL INFO"});
+    // TIME tells the runs of one day apart; it follows DATE.
+    files->setColumnCount(5);
+    files->setHeaderLabels({"", "DATE", "TIME", "POSITION", "ADDITIONAL INFO"});
     files->setRootIsDecorated(false);
     files->setSelectionMode(QAbstractItemView::SingleSelection);
     files->setUniformRowHeights(true);
     files->header()->setSectionResizeMode(QHeaderView::Interactive);
     files->setColumnWidth(0, 110);
     files->setColumnWidth(1, 110);
-    files->setColumnWidth(2, 160);
+    files->setColumnWidth(2, 60);
+    files->setColumnWidth(3, 160);
     files->setMinimumSize(640, 360);
 
     layout->addWidget(

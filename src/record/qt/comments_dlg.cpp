@@ -7,19 +7,21 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "platform/text_encoding.h"
 #include "record/comments_screen.h"
 
 namespace qv {
 
 namespace {
 
-// Keeps the text within what the comment field holds (UTF-8 bytes, not characters).
+// Keeps the text within what the comment field holds (stored bytes, not
+// characters).
 class CommentValidator final : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return input.toUtf8().size() <= static_cast<qsizetype>(kCommentsMaxBytes) ? Acceptable
-                                                                                  : Invalid;
+        const std::string typed = input.toStdString();
+        return StoredComment(typed).size() == Utf8ToStoredText(typed).size() ? Acceptable : Invalid;
     }
 };
 

@@ -128,6 +128,22 @@ TEST_F(MainFrameTest, ButtonsAreEnabledAndCheckedLikeTheirCommands) {
     EXPECT_TRUE(Checked(kCmdPrimaryDisplay));
     EXPECT_FALSE(Enabled(kCmdLeftOpen));
     EXPECT_FALSE(Enabled(kCmdForwardStroke));
+    // A disabled button's picture is greyed: every drawn pixel grey.
+    for (const int id : {kCmdLeftOpen, kCmdRightOpen}) {
+        const QIcon icon = frame.Action(id)->icon();
+        const QImage off = icon.pixmap(QSize(16, 15), QIcon::Disabled).toImage();
+        const QImage on = icon.pixmap(QSize(16, 15), QIcon::Normal).toImage();
+        EXPECT_NE(off, on);
+        int drawn = 0;
+        for (int y = 0; y < off.height(); ++y)
+            for (int x = 0; x < off.width(); ++x) {
+                const QRgb p = off.pixel(x, y);
+                if (qAlpha(p) == 0) continue;
+                ++drawn;
+                EXPECT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 150);
+            }
+        EXPECT_GT(drawn, 10);
+    }
     EXPECT_TRUE(Enabled(kCmdSave));
 
     frame.Action(kCmdToggleDisplay)->trigger();

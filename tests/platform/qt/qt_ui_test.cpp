@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "database/database_commands.h"
+#include "app/database_commands.h"
 #include "record/quorv_doc.h"
 
 namespace qv {
