@@ -5,6 +5,7 @@
 #include "platform/text_encoding.h"
 #include "record/comments_screen.h"
 #include "record/data_file_dialog.h"
+#include "record/record_csv.h"
 
 namespace qv {
 
@@ -68,6 +69,24 @@ bool SaveDataFileAs(CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder)
     const auto path = AskDataFile(ui, true, folder, title.empty() ? "qvn1.dat" : title + ".dat");
     if (!path || !doc.OnSaveDocument(*path)) return false;
     doc.SetPathName(*path);
+    return true;
+}
+
+bool ExportCsv(const CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder) {
+    const MeasurementRecord& record = doc.ActiveRecord();
+    if (record.IsEmpty()) {
+        ui.Tell("Export CSV", "There is no measurement to export.");
+        return false;
+    }
+    const std::string& title = doc.state.FileTitle[doc.state.ActiveSide];
+    const auto path = AskCsvFile(ui, folder, (title.empty() ? "qvn1" : title) + ".csv");
+    if (!path) return false;
+    const std::string text = RecordCsv(record);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (const FileResult written = WriteFileAtomic(*path, {data, text.size()}); !written) {
+        ui.Tell("Export CSV", written.error, DialogIcon::Error);
+        return false;
+    }
     return true;
 }
 

@@ -43,4 +43,9 @@ bool SaveDataFileAs(CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder)
 // changed comment is stored and marks the data as not saved.
 void EditComments(CQuorvDoc& doc, Ui& ui);
 
+// "Export CSV...": the displayed record's points as qvn-cli export writes
+// them, to a file the user names (atomically). False when there was nothing
+// to export, the user cancelled or the write failed (told through Ui).
+bool ExportCsv(const CQuorvDoc& doc, Ui& ui, const std::filesystem::path& folder);
+
 }  // namespace qv

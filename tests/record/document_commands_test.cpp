@@ -9,6 +9,7 @@
 #include "record/comments_screen.h"
 #include "record/data_file.h"
 #include "record/data_file_dialog.h"
+#include "record/record_csv.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
 
@@ -198,6 +199,25 @@ TEST_F(DocumentCommandsTest, ACommentInTheWindowsCodePageIsShownAndKeptByteForBy
     EditComments(doc, ui);
     EXPECT_TRUE(doc.state.DataNotSaved);
     EXPECT_EQ(TextOf(doc.records[0].Comments), "at 21\xB0 \x80");
+}
+
+TEST_F(DocumentCommandsTest, ExportCsvWritesTheDisplayedRecordAsQvnCliExportDoes) {
+    EXPECT_FALSE(ExportCsv(doc, ui, root.Dir()));  // nothing loaded: said, nothing asked
+    EXPECT_EQ(ui.shown.back().caption, "Export CSV");
+
+    ChooseFile(WriteData("run.dat", "x"));
+    ASSERT_TRUE(OpenDataFile(doc, ui, kCmdOpen, root.Dir()));
+    const auto csv = root.Dir() / "run.csv";
+    ChooseFile(csv.string());
+    ASSERT_TRUE(ExportCsv(doc, ui, root.Dir()));
+    const auto bytes = ReadWholeFile(csv);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), RecordCsv(doc.records[0]));
+    EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 6), "block,");
+
+    ChooseFile((root.Dir() / "none" / "run.csv").string());
+    EXPECT_FALSE(ExportCsv(doc, ui, root.Dir()));
+    EXPECT_EQ(ui.shown.back().caption, "Export CSV");
 }
 
 TEST_F(DocumentCommandsTest, ALongCommentIsCutAtACharacterBoundary) {
