@@ -62,7 +62,7 @@ constexpr CommandInfo kCommands[] = {
      RunRecalculateDome},
     {kCmdExpertSystem, "Expert System", "\nAnalysis of dynamic measurement results", false, nullptr,
      RunExpertSystem},
-    {kCmdSplitScreen, "Split Sceen Display", "\nSplit Screen Display", true, Split,
+    {kCmdSplitScreen, "Split Screen Display", "\nSplit Screen Display", true, Split,
      [](CommandContext& c) { ChooseSplitScreen(c.state.document, c.state.menu); }},
     {kCmdFirst5, "First 5 strokes", "\nFirst 5 strokes", true, ViewOption<kFirstFiveStrokes>,
      RunViewOption<kFirstFiveStrokes>},
@@ -100,6 +100,9 @@ constexpr CommandInfo kCommands[] = {
     {kCmdTrend, "Trend for this Bodymaker...",
      "The figures of every measurement of a bodymaker against time\nTrend for this Bodymaker",
      false, nullptr, [](CommandContext& c) { RunTrendCommand(c.state); }},
+    {kCmdExportCsv, "Export CSV...", "Write the points of the displayed record to a CSV file",
+     false, OnlyPrimary,
+     [](CommandContext& c) { ExportCsv(c.state.document, c.state.ui, FileDialogFolder(c.state)); }},
     {kCmdFileNew, "", "", false, nullptr, RunFileNew},
     {kCmdFileOpen, "&Open...\tCtrl+O", "", false, nullptr, RunFileOpen},
     {kCmdFileSave, "", "", false, OnlyPrimary, RunSaveAs},
@@ -117,6 +120,10 @@ constexpr CommandInfo kCommands[] = {
     {kCmdEditUndo, "", "", false, Never, nullptr},
     {kCmdAbout, "&About Quorvane...", "", false, nullptr,
      [](CommandContext& c) { c.state.ui.Ask(AboutBox()); }},
+    {kCmdExit, "E&xit\tCtrl+Q", "Quit the application\nExit", false, nullptr,
+     [](CommandContext& c) {
+         if (c.closeWindow) c.closeWindow();
+     }},
     {kCmdNextPane, "", "", false, Never, nullptr},
     {kCmdPrevPane, "", "", false, Never, nullptr},
 };

@@ -30,6 +30,9 @@ struct CommandContext {
     AppState& state;
     int command = 0;
     std::function<void()> redrawView;
+    // Closes the main window, through the same unsaved-data check as its
+    // close button.
+    std::function<void()> closeWindow;
 };
 
 using CommandStatusRule = CommandStatus (*)(const DocumentState& view);

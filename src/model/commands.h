@@ -37,6 +37,7 @@ enum Command : int {
     kCmdDatabaseSetup = 32826,
     kCmdExportPdf = 32830,  // the printed page of the view as a PDF file
     kCmdTrend = 32831,      // the history of a bodymaker
+    kCmdExportCsv = 32832,  // the points of the displayed record as CSV
     // The framework's own commands.
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
@@ -51,6 +52,7 @@ enum Command : int {
     kCmdEditPaste = 57637,
     kCmdEditUndo = 57643,
     kCmdAbout = 57664,
+    kCmdExit = 57665,
     kCmdNextPane = 57680,
     kCmdPrevPane = 57681,
 };

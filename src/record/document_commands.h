@@ -17,7 +17,7 @@ void ChooseViewOption(CQuorvDoc& doc, int viewOption);
 // "Forward Stroke" (0), "Return Stroke" (1), "Doming" (2).
 void ChooseSplitPart(CQuorvDoc& doc, int splitPart);
 
-// "Split Sceen Display" and "Primary Display": nothing happens when the mode
+// "Split Screen Display" and "Primary Display": nothing happens when the mode
 // is already shown; otherwise the flag (and, back to the Primary Display,
 // ActiveSide 0), the redraw and the menu edits.
 void ChooseSplitScreen(CQuorvDoc& doc, MenuBar& menu);

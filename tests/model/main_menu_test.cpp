@@ -20,8 +20,8 @@ Texts ItemTexts(const MenuBar& menu, std::string_view title) {
     return texts;
 }
 
-const Texts kPrimaryView = {"Primary Display", "Split Sceen Display", "-",
-                            "First 5 strokes", "Last 5 strokes",      "First AND last 5 strokes"};
+const Texts kPrimaryView = {"Primary Display", "Split Screen Display", "-",
+                            "First 5 strokes", "Last 5 strokes",       "First AND last 5 strokes"};
 const Texts kPrimaryTools = {"Expert System",
                              "Re-calculate Dome Station Misalignment",
                              "Update displayed 'Markers' ",
@@ -35,8 +35,11 @@ const Texts kFileTail = {"-",
                          "Print Pre&view",
                          "P&rint Setup...",
                          "Export PDF...",
+                         "Export CSV...",
                          "-",
-                         "Recent File"};
+                         "Recent File",
+                         "-",
+                         "E&xit\tCtrl+Q"};
 
 Texts Joined(Texts head, const Texts& tail) {
     head.insert(head.end(), tail.begin(), tail.end());

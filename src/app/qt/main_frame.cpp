@@ -220,7 +220,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::RunCommand(int command) {
-    CommandContext context{state_, command, [this] { view_->Redraw(); }};
+    CommandContext context{state_, command, [this] { view_->Redraw(); }, [this] { close(); }};
     qv::RunCommand(context);
     RefreshCommands();
 }

@@ -85,8 +85,11 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
                         "Print Pre&view",
                         "P&rint Setup...",
                         "Export PDF...",
+                        "Export CSV...",
                         "-",
-                        "Recent File"};
+                        "Recent File",
+                        "-",
+                        "E&xit\tCtrl+Q"};
     auto file = [&tail](Texts head) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -102,7 +105,7 @@ TEST_F(MainFrameTest, MenusFollowTheDisplayMode) {
     EXPECT_EQ(MenuTexts("&File"), file({"Left Open...", "Right Open..."}));
     EXPECT_EQ(
         MenuTexts("&View"),
-        (Texts{"Primary Display", "Split Sceen Display", "-", "First 5 strokes", "Last 5 strokes",
+        (Texts{"Primary Display", "Split Screen Display", "-", "First 5 strokes", "Last 5 strokes",
                "First AND last 5 strokes", "-", "Forward Stroke", "Doming", "Return Stroke"}));
     EXPECT_EQ(MenuTexts("Tools"), (Texts{"Expert System", "-", "Trend for this Bodymaker..."}));
 
@@ -190,6 +193,19 @@ TEST_F(MainFrameTest, ClosingWithUnsavedDataAsksFirst) {
     EXPECT_EQ(ui.shown.size(), shown);
 }
 
+TEST_F(MainFrameTest, ExitAsksAboutUnsavedDataAsClosingDoes) {
+    frame.show();
+    EXPECT_EQ(frame.Action(kCmdExit)->shortcut(), QKeySequence("Ctrl+Q"));
+    state.document.state.DataNotSaved = true;
+    ui.replies.push_back(std::string("Go back and save"));
+    frame.Action(kCmdExit)->trigger();
+    ASSERT_NE(ui.Last(155), nullptr);
+    EXPECT_TRUE(frame.isVisible());
+    ui.replies.push_back(std::string("Continue without saving"));
+    frame.Action(kCmdExit)->trigger();
+    EXPECT_FALSE(frame.isVisible());
+}
+
 TEST_F(MainFrameTest, SetUpOptionsAndTheMarkerToolsReachTheirScreens) {
     // Cancelled screens change nothing.
     ui.replies = {kIdCancel, kIdCancel};
@@ -248,8 +264,8 @@ TEST_F(MainFrameTest, AnOpenedFileJoinsTheRecentFileList) {
     EXPECT_FALSE(state.document.state.NothingLoaded);
     EXPECT_EQ(recent.Entries(), Texts{path});
     const Texts file = MenuTexts("&File");
-    ASSERT_FALSE(file.empty());
-    EXPECT_EQ(file.back().substr(0, 3), "&1 ");
+    ASSERT_GE(file.size(), 3u);
+    EXPECT_EQ(file[file.size() - 3].substr(0, 3), "&1 ");  // before the separator and Exit
     EXPECT_EQ(frame.windowTitle(), "run - Quorvane");
 }
 
