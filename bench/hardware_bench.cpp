@@ -5,6 +5,7 @@
 
 #include "acquisition/card_search.h"
 #include "acquisition/scan_collection.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 
 namespace {

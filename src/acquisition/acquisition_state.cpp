@@ -1,8 +1,12 @@
 #include "acquisition/acquisition_state.h"
 
 #include "acquisition/card_search.h"
+#include "hardware/hardware_rig.h"
 
 namespace qv {
+
+AcquisitionState::AcquisitionState() = default;
+AcquisitionState::~AcquisitionState() = default;
 
 void UseRig(AcquisitionState& acquisition, std::unique_ptr<HardwareRig> rig) {
     acquisition.card.reset();

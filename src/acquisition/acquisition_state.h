@@ -12,13 +12,14 @@
 
 #include "acquisition/daq_card.h"
 #include "hardware/cbw32.h"
-#include "hardware/hardware_rig.h"
 #include "hardware/pccgo32.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
 namespace qv {
+
+class HardwareRig;
 
 // Where the stand-in hardware comes from, when it is read from a root's
 // hardware.ini (tests put a rig in place themselves).
@@ -30,6 +31,9 @@ struct StandInSource {
 };
 
 struct AcquisitionState {
+    AcquisitionState();
+    ~AcquisitionState();  // where the stand-in hardware is a complete type
+
     // The stand-in hardware when it is in use, and the kits the paths call.
     std::unique_ptr<HardwareRig> rig;
     StandInSource standIn;

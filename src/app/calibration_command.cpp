@@ -2,6 +2,7 @@
 
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "app/hardware_availability.h"
+#include "platform/binio.h"
 
 namespace qv {
 

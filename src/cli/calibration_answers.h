@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "calibration/calibration_screen.h"
+#include "hardware/hardware_rig.h"
 #include "platform/recording_dc.h"
 #include "platform/ui.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "acquisition/sensor_fault_dlg.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 
 namespace qv {

@@ -10,6 +10,7 @@
 #include "acquisition/presence.h"
 #include "acquisition/scan_collection.h"
 #include "acquisition/signal_conversion.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 
 namespace qv {

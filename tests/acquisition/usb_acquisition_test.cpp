@@ -4,6 +4,7 @@
 
 #include "acquisition/config_mismatch_dlg.h"
 #include "acquisition/hardware_not_detected_dlg.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 
 namespace qv {

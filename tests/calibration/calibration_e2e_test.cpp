@@ -18,6 +18,7 @@
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_files.h"
 #include "calibration/calibration_screen.h"
+#include "hardware/hardware_rig.h"
 #include "model/setup_codec.h"
 #include "platform/form_screen.h"
 #include "platform/recording_dc.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "calibration/zero_calibration_reminder.h"
+#include "hardware/hardware_rig.h"
 #include "platform/scripted_ui.h"
 #include "static/static_headless.h"
 #include "static/static_names.h"

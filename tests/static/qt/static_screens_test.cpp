@@ -14,6 +14,7 @@
 
 #include "calibration/calibration_store.h"
 #include "calibration/setup_store.h"
+#include "hardware/hardware_rig.h"
 #include "platform/files.h"
 #include "platform/qt/qt_ui.h"
 #include "static/qt/static_measure_dlg.h"
