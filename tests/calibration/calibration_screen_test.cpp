@@ -8,6 +8,7 @@
 #include "app/calibration_command.h"
 #include "app/startup.h"
 #include "calibration/gauge_reading.h"
+#include "hardware/hardware_rig.h"
 #include "model/preferences_file.h"
 #include "platform/form_screen.h"
 #include "platform/recording_dc.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "hardware/hardware_rig.h"
 #include "platform/recording_dc.h"
 #include "platform/scripted_ui.h"
 #include "static/static_drawing.h"

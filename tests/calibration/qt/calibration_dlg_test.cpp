@@ -22,6 +22,7 @@
 #include "calibration/calibration_screen.h"
 #include "calibration/calibration_store.h"
 #include "calibration/setup_store.h"
+#include "hardware/hardware_rig.h"
 #include "model/commands.h"
 #include "model/preferences_file.h"
 #include "platform/qt/qt_ui.h"
