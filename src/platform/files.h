@@ -23,7 +23,10 @@ struct FileResult {
     bool alreadyExists = false;
     explicit operator bool() const { return error.empty(); }
     static FileResult Ok() { return {}; }
-    static FileResult Failed(std::string message) { return {std::move(message)}; }
+    // clang-tidy 14 does not see the move into the aggregate.
+    static FileResult Failed(std::string message) {  // NOLINT(performance-unnecessary-value-param)
+        return {std::move(message)};
+    }
 };
 
 // What a write does when a file of the target's name exists.
