@@ -35,12 +35,14 @@ void RunDynamicMeasurement(CommandContext& c) {
     OnDynamicMeasurement(c.state);
 }
 
+StaticContext StaticContextOf(AppState& a) {
+    return StaticContext{a.settings,    a.setup,    a.calibration,
+                         a.acquisition, a.database, a.paths.FromStored(a.settings.DataFolder),
+                         a.print,       a.clock,    a.ui};
+}
+
 void RunStaticMeasurementCommand(CommandContext& c) {
-    AppState& a = c.state;
-    RunStaticMeasurement(
-        StaticContext{a.settings, a.setup, a.calibration, a.acquisition, a.database,
-                      a.paths.FromStored(a.settings.DataFolder), a.print, a.clock, a.ui},
-        a.paths, HardwareIsAvailable(a));
+    RunStaticMeasurement(StaticContextOf(c.state), c.state.paths, HardwareIsAvailable(c.state));
 }
 
 void RunCalibration(CommandContext& c) {

@@ -3,6 +3,7 @@
 // the command table (app/command_table.cpp) names them in its rows.
 
 #include "app/command_table.h"
+#include "static/static_measure_screen.h"
 
 namespace qv {
 
@@ -17,6 +18,8 @@ void RunDynamicMeasurement(CommandContext& c);
 // Live static measurement with the hardware, otherwise the viewing of stored
 // static measurements.
 void RunStaticMeasurementCommand(CommandContext& c);
+// The parts of the state the static screens use.
+StaticContext StaticContextOf(AppState& state);
 void RunCalibration(CommandContext& c);
 // "Set-Up" and "Options": the editor; the view is drawn again after OK.
 void RunSetUp(CommandContext& c);

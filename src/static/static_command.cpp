@@ -5,9 +5,22 @@
 
 namespace qv {
 
+namespace {
+
+StaticBrowseContext BrowseContextOf(const StaticContext& c) {
+    return StaticBrowseContext{
+        c.dataFolder, c.selection, c.settings.Units == 0, c.settings.AlarmStaticToolpack,
+        c.print,      c.ui};
+}
+
+}  // namespace
+
 void BrowseStaticMeasurements(const StaticContext& c) {
-    BrowseStaticMeasurements(StaticBrowseContext{c.dataFolder, c.selection, c.settings.Units == 0,
-                                                 c.settings.AlarmStaticToolpack, c.print, c.ui});
+    BrowseStaticMeasurements(BrowseContextOf(c));
+}
+
+void OpenStaticFile(const StaticContext& c, const std::string& path) {
+    ShowStaticFile(BrowseContextOf(c), path);
 }
 
 void RunStaticMeasurement(const StaticContext& c, const Paths& paths, bool hardwareAvailable) {

@@ -134,14 +134,10 @@ StaticSaveOutcome StoreStaticPoint(const fs::path& folder, const std::string& bo
     return out;
 }
 
-bool DeleteStaticPoint(StaticFile& file, const fs::path& dataFolder,
-                       const DatabaseSelection& selection, const std::string& dateText, int number,
-                       Ui& ui) {
-    if (!RemoveStaticPoint(file, number)) return false;
-    const auto folder =
-        StaticFolder(dataFolder, selection.LastPlant, selection.LastLine, selection.LastBodymaker);
-    if (!folder || !IsFolder(*folder)) return false;
-    const fs::path path = *folder / StaticFileNameOfDate(selection.LastBodymaker, dateText);
+bool DeleteStaticPoint(StaticFile& file, const fs::path& folder, const std::string& bodymaker,
+                       const std::string& dateText, int number, Ui& ui) {
+    if (!IsFolder(folder) || !RemoveStaticPoint(file, number)) return false;
+    const fs::path path = folder / StaticFileNameOfDate(bodymaker, dateText);
     if (file.Total() == 0) {
         std::error_code ec;
         return fs::remove(path, ec);

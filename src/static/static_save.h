@@ -62,10 +62,10 @@ StaticSaveOutcome StoreStaticPoint(const fs::path& folder, const std::string& bo
                                    int bodymakerType, Ui& ui);
 
 // DELETE of the viewer: point `number` (1-based) of the open file, written
-// back to the file of `dateText` in the remembered selection's folder, the
-// file removed with its last point. False when nothing was changed on disk.
-bool DeleteStaticPoint(StaticFile& file, const fs::path& dataFolder,
-                       const DatabaseSelection& selection, const std::string& dateText, int number,
-                       Ui& ui);
+// back to the file of `bodymaker` and `dateText` in `folder` (where the viewed
+// file lies), the file removed with its last point. False when nothing was
+// changed on disk.
+bool DeleteStaticPoint(StaticFile& file, const fs::path& folder, const std::string& bodymaker,
+                       const std::string& dateText, int number, Ui& ui);
 
 }  // namespace qv

@@ -37,14 +37,8 @@ void StaticSelectScreen::RefillDates() {
     date = dates.empty() ? -1 : 0;
 }
 
-StaticViewerScreen::StaticViewerScreen(StaticViewData data, const fs::path& dataFolder,
-                                       const DatabaseSelection& selection, PrintState& print,
-                                       Ui& ui)
-    : data_(std::move(data)),
-      dataFolder_(dataFolder),
-      selection_(selection),
-      print_(print),
-      ui_(ui) {}
+StaticViewerScreen::StaticViewerScreen(StaticViewData data, PrintState& print, Ui& ui)
+    : data_(std::move(data)), print_(print), ui_(ui) {}
 
 void StaticViewerScreen::OnPrint() {
     PrintAndTell(ui_, ui_.ChoosePrinter(), print_, [this](Dc& page) {
@@ -62,8 +56,8 @@ void StaticViewerScreen::OnExportPdf() {
 bool StaticViewerScreen::OnDeletePoint() {
     StaticDeleteScreen list(data_.file, data_.metric);
     if (ui_.RunModal(list) != kIdOk || list.selected < 0) return false;
-    return DeleteStaticPoint(data_.file, dataFolder_, selection_, data_.dateText, list.selected + 1,
-                             ui_);
+    return DeleteStaticPoint(data_.file, data_.folder, data_.bodymaker, data_.dateText,
+                             list.selected + 1, ui_);
 }
 
 std::vector<std::string> StaticDeleteScreen::Rows(
@@ -87,6 +81,7 @@ std::optional<StaticViewData> LoadStaticView(const fs::path& dataFolder,
     if (!file) return std::nullopt;
     StaticViewData d;
     d.file = std::move(*file);
+    d.folder = *folder;
     d.bodymaker = StaticBodymakerOf(fileName);
     d.line = selection.LastLine;
     d.plant = selection.LastPlant;
@@ -95,6 +90,21 @@ std::optional<StaticViewData> LoadStaticView(const fs::path& dataFolder,
     d.alarmLimit = alarmLimit;
     return d;
 }
+
+namespace {
+
+// The viewer, shown anew after each deletion; true when it closed with OPEN.
+bool ShowViewer(const StaticBrowseContext& c, StaticViewData data) {
+    for (;;) {
+        StaticViewerScreen viewer(std::move(data), c.print, c.ui);
+        const int result = c.ui.RunModal(viewer);
+        if (result != StaticViewerScreen::kShowAgain)
+            return result == StaticViewerScreen::kOpenAnother;
+        data = viewer.Data();
+    }
+}
+
+}  // namespace
 
 void BrowseStaticMeasurements(const StaticBrowseContext& c) {
     for (;;) {
@@ -107,15 +117,35 @@ void BrowseStaticMeasurements(const StaticBrowseContext& c) {
         auto data = LoadStaticView(c.dataFolder, c.selection,
                                    select.dates[static_cast<std::size_t>(select.date)].fileName,
                                    c.metric, c.alarmLimit);
-        if (!data) return;
-        int result;
-        do {
-            StaticViewerScreen viewer(*data, c.dataFolder, c.selection, c.print, c.ui);
-            result = c.ui.RunModal(viewer);
-            data = viewer.Data();
-        } while (result == StaticViewerScreen::kShowAgain);
-        if (result != StaticViewerScreen::kOpenAnother) return;
+        if (!data || !ShowViewer(c, std::move(*data))) return;
     }
+}
+
+void ShowStaticFile(const StaticBrowseContext& c, const fs::path& path) {
+    auto file = ReadStaticFile(path);
+    if (!file) {
+        c.ui.Tell("Quorvane",
+                  "The static measurement file \"" + path.string() + "\" could not be read.",
+                  DialogIcon::Error);
+        return;
+    }
+    StaticViewData d;
+    d.file = std::move(*file);
+    d.folder = path.parent_path();
+    const std::string name = path.filename().string();
+    d.bodymaker = StaticBodymakerOf(name);
+    d.dateText = StaticDateText(name);
+    d.metric = c.metric;
+    d.alarmLimit = c.alarmLimit;
+    // Plant and line from the folders above the bodymaker's, inside the tree.
+    std::error_code ec;
+    const fs::path relative = fs::relative(d.folder, c.dataFolder, ec);
+    std::vector<std::string> levels;
+    if (!ec && !relative.empty() && *relative.begin() != "..")
+        for (const auto& part : relative) levels.push_back(part.string());
+    if (levels.size() >= 2) d.line = levels[levels.size() - 2];
+    if (levels.size() >= 3) d.plant = levels[levels.size() - 3];
+    if (ShowViewer(c, std::move(d))) BrowseStaticMeasurements(c);
 }
 
 }  // namespace qv

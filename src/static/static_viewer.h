@@ -45,8 +45,7 @@ class StaticViewerScreen final : public ModalScreen {
     static constexpr int kOpenAnother = 10;  // OPEN: the selection again
     static constexpr int kShowAgain = 11;    // a point was deleted
 
-    StaticViewerScreen(StaticViewData data, const fs::path& dataFolder,
-                       const DatabaseSelection& selection, PrintState& print, Ui& ui);
+    StaticViewerScreen(StaticViewData data, PrintState& print, Ui& ui);
     int DialogId() const override { return kDialogId; }
 
     // DELETE PT.: the list of points; true when a point was deleted (the
@@ -60,8 +59,6 @@ class StaticViewerScreen final : public ModalScreen {
 
   private:
     StaticViewData data_;
-    fs::path dataFolder_;
-    const DatabaseSelection& selection_;
     PrintState& print_;
     Ui& ui_;
 };
@@ -101,5 +98,10 @@ std::optional<StaticViewData> LoadStaticView(const fs::path& dataFolder,
                                              const DatabaseSelection& selection,
                                              const std::string& fileName, bool metric,
                                              float alarmLimit);
+
+// A static file opened by its path (File, Open): the viewer, again after a
+// deletion, and the selection after OPEN. The file's plant, line and
+// bodymaker are those of its folder when it lies in the data folder's tree.
+void ShowStaticFile(const StaticBrowseContext& context, const fs::path& path);
 
 }  // namespace qv

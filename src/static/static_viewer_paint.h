@@ -4,6 +4,7 @@
 // with every point in its gauge position's colour, the bodymaker's sides and
 // the table of the points.
 
+#include <filesystem>
 #include <string>
 
 #include "platform/dc.h"
@@ -20,6 +21,7 @@ inline constexpr const char* kStaticPageTitle = "QUORVANE - Static Alignment";
 
 struct StaticViewData {
     StaticFile file;
+    std::filesystem::path folder;  // where the file lies
     std::string bodymaker, line, plant, dateText;
     bool metric = false;
     float alarmLimit = 1.0f;  // AlarmStaticToolpack

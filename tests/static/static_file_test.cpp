@@ -210,13 +210,14 @@ TEST_F(StaticSaveTest, DeletingPointsRewritesTheFileAndTheLastOneRemovesIt) {
     Store(0, "a");
     Store(2, "b");
     StaticFile file = Read();
-    const DatabaseSelection sel{"Plant", "Line", "BM3"};
     const std::string date = "05 Mar 2024";
-    EXPECT_FALSE(DeleteStaticPoint(file, root.Dir(), sel, date, 3, ui));
-    EXPECT_TRUE(DeleteStaticPoint(file, root.Dir(), sel, date, 1, ui));
+    EXPECT_FALSE(DeleteStaticPoint(file, folder, "BM3", date, 3, ui));
+    EXPECT_FALSE(DeleteStaticPoint(file, root.Dir() / "gone", "BM3", date, 1, ui));
+    EXPECT_EQ(file.Total(), 2) << "nothing removed where the folder is gone";
+    EXPECT_TRUE(DeleteStaticPoint(file, folder, "BM3", date, 1, ui));
     EXPECT_EQ(Read().counts, (std::array<std::int32_t, 6>{0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(TextOf(Read().points.at(0).time), "b");
-    EXPECT_TRUE(DeleteStaticPoint(file, root.Dir(), sel, date, 1, ui));
+    EXPECT_TRUE(DeleteStaticPoint(file, folder, "BM3", date, 1, ui));
     EXPECT_FALSE(fs::exists(folder / StaticFileName("BM3", kDay)));
     EXPECT_TRUE(ui.shown.empty());
 }

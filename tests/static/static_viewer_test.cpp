@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "platform/files.h"
 #include "platform/scripted_ui.h"
+#include "support/temp_root.h"
 
 namespace qv {
 namespace {
@@ -40,10 +42,9 @@ TEST(StaticViewerTest, PrintsThePageWithEveryPointInItsPositionsColour) {
     data.line = "Line 1";
     data.plant = " ";
     data.dateText = "05 Mar 2024";
-    DatabaseSelection selection;
     PrintState print;
     ScriptedUi ui;
-    StaticViewerScreen viewer(data, "/nowhere", selection, print, ui);
+    StaticViewerScreen viewer(data, print, ui);
 
     viewer.OnPrint();
     ASSERT_EQ(ui.printer.started, (std::vector<std::string>{"MyPrintJob"}));
@@ -72,6 +73,60 @@ TEST(StaticViewerTest, PrintsThePageWithEveryPointInItsPositionsColour) {
     ui.replies = {kIdCancel};
     viewer.OnPrint();
     EXPECT_EQ(ui.printer.started.size(), 1u);
+}
+
+// File, Open of a .stm file: its viewer, with the plant and line of its
+// folder in the tree; DELETE PT. works on that file.
+TEST(StaticViewerTest, AFileOpenedByItsPathIsShownAndItsPointsDeleted) {
+    test::TempRoot root;
+    const fs::path data = root.Dir() / "Data Files";
+    const fs::path folder = data / "Plant A" / "Line 1" / "BM3";
+    fs::create_directories(folder);
+    StaticFile file;
+    InsertStaticPoint(file, 0, At(1.0f, 1.0f));
+    InsertStaticPoint(file, 2, At(-1.0f, 0.5f));
+    const fs::path path = folder / "Static BM3 ~05 Mar 2024 (1).stm";
+    ASSERT_TRUE(WriteFileAtomic(path, EncodeStaticFile(file)));
+
+    DatabaseSelection selection;
+    PrintState print;
+    ScriptedUi ui;
+    StaticViewData shown;
+    ui.replies = {std::function<int(ModalScreen&)>([&](ModalScreen& s) {
+                      auto& viewer = static_cast<StaticViewerScreen&>(s);
+                      shown = viewer.Data();
+                      // DELETE PT. on the first row.
+                      ui.replies.push_front(std::function<int(ModalScreen&)>([](ModalScreen& d) {
+                          static_cast<StaticDeleteScreen&>(d).selected = 0;
+                          return kIdOk;
+                      }));
+                      return viewer.OnDeletePoint() ? StaticViewerScreen::kShowAgain : kIdOk;
+                  }),
+                  kIdOk};
+    ShowStaticFile(StaticBrowseContext{data, selection, false, 1.0f, print, ui}, path);
+    EXPECT_EQ(shown.bodymaker, "BM3");
+    EXPECT_EQ(shown.line, "Line 1");
+    EXPECT_EQ(shown.plant, "Plant A");
+    EXPECT_EQ(shown.dateText, "05 Mar 2024 (1)");
+    const StaticFile left = ReadStaticFile(path).value();
+    EXPECT_EQ(left.counts, (std::array<std::int32_t, 6>{0, 0, 1, 0, 0, 0}));
+
+    // Outside the tree: no line or plant; a file that cannot be read is told.
+    const fs::path elsewhere = root.Dir() / "Static BM9 ~01 Jan 2025.stm";
+    ASSERT_TRUE(WriteFileAtomic(elsewhere, EncodeStaticFile(file)));
+    ui.replies = {std::function<int(ModalScreen&)>([&](ModalScreen& s) {
+        shown = static_cast<StaticViewerScreen&>(s).Data();
+        return kIdOk;
+    })};
+    ShowStaticFile(StaticBrowseContext{data, selection, false, 1.0f, print, ui}, elsewhere);
+    EXPECT_EQ(shown.bodymaker, "BM9");
+    EXPECT_EQ(shown.line, "");
+    EXPECT_EQ(shown.plant, "");
+    ui.shown.clear();
+    ShowStaticFile(StaticBrowseContext{data, selection, false, 1.0f, print, ui},
+                   root.Dir() / "none.stm");
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].id, 0);
 }
 
 }  // namespace

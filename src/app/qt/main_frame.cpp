@@ -23,6 +23,7 @@
 #include "model/commands.h"
 #include "model/screen_geometry.h"
 #include "model/toolbar.h"
+#include "static/static_command.h"
 
 namespace qv {
 
@@ -88,9 +89,8 @@ CMainFrame::CMainFrame(AppState& state, RecentFileList& recentFiles, QWidget* pa
         RefreshCommands();
     };
     hooks.addRecentFile = [this](const std::string& path) { recentFiles_.Add(path); };
-    hooks.showStaticFile = [this](const std::string&) {
-        CommandContext c{state_, kCmdStaticMeasurement, {}};
-        NotAvailableYet(c);
+    hooks.showStaticFile = [this](const std::string& path) {
+        OpenStaticFile(StaticContextOf(state_), path);
     };
 
     PlaceWindow();
