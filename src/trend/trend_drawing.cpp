@@ -1,6 +1,8 @@
 #include "trend/trend_drawing.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -114,10 +116,13 @@ void DrawRow(Dc& dc, const TrendChart& chart, const TrendRow& row, const Bodymak
             Pen{key.second ? PenStyle::Dot : PenStyle::Solid, 1, TrendPositionColor(key.first)});
         dc.Polyline(points);
     }
-    for (const TrendPoint& pt : row.points)
-        Mark(dc, pt.at,
-             TrendPositionColor(history.entries[static_cast<std::size_t>(pt.entry)].position),
-             pt.secondary);
+    // Years of daily runs put many marks on the same pixel: each is drawn once.
+    std::set<std::tuple<int, int, int, bool>> drawn;
+    for (const TrendPoint& pt : row.points) {
+        const int position = history.entries[static_cast<std::size_t>(pt.entry)].position;
+        if (!drawn.insert({pt.at.x, pt.at.y, position, pt.secondary}).second) continue;
+        Mark(dc, pt.at, TrendPositionColor(position), pt.secondary);
+    }
 }
 
 void DrawTimeLabels(Dc& dc, const TrendChart& chart, const GraphPalette& palette) {
