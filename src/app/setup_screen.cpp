@@ -105,8 +105,8 @@ void SetupScreen::FillGainBox(GainKind kind) {
             services_.ui.Tell("Set-Up", written.error, DialogIcon::Error);
             return;
         }
-        list.push_back(defaultName);
-        std::sort(list.begin(), list.end());
+        // Listed again, in the order the folder lists its files.
+        list = ListGainFiles(services_.paths, edited);
     };
     auto& name = NameOf(edited, kind);
     if (!listed(TextOf(name))) SetText(name, defaultName);
