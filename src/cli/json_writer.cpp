@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/text_encoding.h"
+
 namespace qv::cli {
 
 namespace {
@@ -78,9 +80,11 @@ std::string JsonEscape(std::string_view s) {
                     out.append(s.substr(i, n));
                     i += n - 1;
                 } else {
-                    // Text of older files is in a Windows code page: a byte that
-                    // is not UTF-8 is taken as the Latin-1 character of that code.
-                    escapeByte(u);
+                    // Text of older files is in Windows-1252: a byte that is not
+                    // UTF-8 is taken as the character it has there.
+                    const char32_t cp = Windows1252CodePoint(u);
+                    out += "\\u";
+                    for (int shift = 12; shift >= 0; shift -= 4) out += hex[(cp >> shift) & 15];
                 }
         }
     }

@@ -66,15 +66,18 @@ std::optional<unsigned char> Windows1252Of(char32_t c) {
 
 }  // namespace
 
+char32_t Windows1252CodePoint(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const char32_t c = kHigh[byte - 0x80];
+    return c != 0 ? c : 0xFFFD;
+}
+
 std::string StoredTextToUtf8(std::string_view stored) {
     if (IsUtf8(stored)) return std::string(stored);
     std::string out;
     out.reserve(stored.size() * 2);
-    for (const char ch : stored) {
-        const auto b = static_cast<unsigned char>(ch);
-        const char32_t c = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b;
-        AppendUtf8(out, c != 0 ? c : 0xFFFD);
-    }
+    for (const char ch : stored)
+        AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(ch)));
     return out;
 }
 

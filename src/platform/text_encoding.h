@@ -13,6 +13,10 @@ namespace qv {
 // any other is read as Windows-1252.
 std::string StoredTextToUtf8(std::string_view stored);
 
+// The character of one byte of Windows-1252; U+FFFD for the five bytes it
+// leaves undefined.
+char32_t Windows1252CodePoint(unsigned char byte);
+
 // The bytes to store for a text the user typed (UTF-8): Windows-1252 when
 // every character has a place in it, as the original platform writes,
 // otherwise the UTF-8 itself.

@@ -61,7 +61,7 @@ TEST(DumpSettingsTest, EachFileKindPrintsItsFieldNames) {
         {"Old.stp",
          EncodeSetup(oldText),
          {"\"GaugeRingName\":\"Ring \\u00b0 2\",",
-          "\"Markers\":[{\"Angle\":180,\"Text\":\"5 \xC2\xB5m, cut \\u00e2\\u0082\"}]"}},
+          "\"Markers\":[{\"Angle\":180,\"Text\":\"5 \xC2\xB5m, cut \\u00e2\\u201a\"}]"}},
         {"Default Punch.CAL", EncodeGain(0.159f), {"{\"gain\":0.159}\n"}},
         {"datum.inf",
          EncodeDatum(0.25, -1.0 / 3, 2, 1),

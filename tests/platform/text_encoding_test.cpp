@@ -21,6 +21,13 @@ TEST(TextEncodingTest, StoredTextsAreShownAsUtf8) {
     for (const auto& c : cases) EXPECT_EQ(StoredTextToUtf8(c.stored), c.shown) << c.stored;
 }
 
+TEST(TextEncodingTest, OneByteOfTheCodePage) {
+    EXPECT_EQ(Windows1252CodePoint(0x41), U'A');
+    EXPECT_EQ(Windows1252CodePoint(0xB0), U'\u00B0');
+    EXPECT_EQ(Windows1252CodePoint(0x80), U'\u20AC');
+    EXPECT_EQ(Windows1252CodePoint(0x8D), U'\uFFFD');
+}
+
 TEST(TextEncodingTest, TypedTextsAreStoredInTheCodePageWhereTheyFit) {
     EXPECT_EQ(Utf8ToStoredText("REDRAW"), "REDRAW");
     EXPECT_EQ(Utf8ToStoredText("20\u00B0 \u20AC"), "20\xB0 \x80");
