@@ -5,9 +5,9 @@
 
 #include "cli/cli_root.h"
 #include "display/view_drawing.h"
+#include "display/view_figures.h"
 #include "display/view_input.h"
 #include "model/units_file.h"
-#include "platform/recording_dc.h"
 
 namespace qv::cli {
 
@@ -26,13 +26,13 @@ void Open(ReportSession& s, int side, const std::string& path) {
         throw std::runtime_error("\"" + path + "\" holds no measurement");
 }
 
-// The main window draws what was opened before the report is asked for; its
+// The main window shows what was opened before the report is asked for; its
 // drawing leaves the dome scale, the worst-stroke figures and the bodymaker
 // type of its labels.
-void DrawMainView(AppState& state) {
-    RecordingDc dc;
-    OnDraw(dc, MakeViewPaint(DrawAreaOf(state.geometry), state.settings, false),
-           ViewInputOf(state.document), state.graphs);
+void LeaveMainViewFigures(AppState& state) {
+    const ViewPaint paint = MakeViewPaint(DrawAreaOf(state.geometry), state.settings, false);
+    LeaveFigures(ComputeViewFigures(ViewInputOf(state.document), LimitsOf(paint), state.graphs),
+                 state.graphs);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ std::unique_ptr<ReportSession> OpenReportSession(const CliArgs& args, std::size_
         if (files > 1) throw UsageError("one FILE.dat, or --left and --right");
         Open(*s, 0, path);
     }
-    DrawMainView(s->state);
+    LeaveMainViewFigures(s->state);
     return s;
 }
 

@@ -36,7 +36,7 @@ void DrawFixedLayout(Dc& dc, const ViewPaint& paint, const Frame& f) {
     const GraphPalette& c = paint.palette;
     const int W = paint.W(), H = paint.H();
     const ViewLayout& l = f.layout;
-    dc.FillRect(Rect{0, 0, paint.area.screenWidth - 3, paint.area.screenHeight - 81}, c.background);
+    dc.FillRect(BackgroundRect(paint.area), c.background);
     dc.FillRect(Rect{0, l.stripTop, W - 2, H}, c.strip);
     dc.SetPen(Pen{PenStyle::Solid, 1, c.frame});
     Line(dc, Point{W - 2, 0}, Point{W - 2, H});
@@ -195,13 +195,13 @@ void DrawSummaryCaptions(Dc& dc, const ViewPaint& paint, int view) {
 
 }  // namespace
 
-void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, GraphState& state) {
+void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in,
+                        const ViewFigures& figures, GraphState& state) {
     static const MeasurementRecord kEmpty{};
     const int side = in.activeSide == 1 ? 1 : 0;
     const MeasurementRecord* shown = in.records[static_cast<std::size_t>(side)];
     const MeasurementRecord& r = shown ? *shown : kEmpty;
     const bool empty = r.IsEmpty();
-    state.BodymakerTypeShown = r.BodymakerType;
 
     Frame f;
     f.layout = PrimaryLayout(paint.W(), paint.H());
@@ -212,28 +212,20 @@ void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Gra
     if (!empty) {
         DrawFixedTexts(dc, paint, r);
         DrawViewOptionBox(dc, paint, 0);
-        DrawAxisCaptions(dc, paint, 0, state.BodymakerTypeShown);
+        DrawAxisCaptions(dc, paint, 0, figures.bodymakerTypeShown);
     }
-    DrawOrientationLegend(dc, paint, 0, state.BodymakerTypeShown);
+    DrawOrientationLegend(dc, paint, 0, figures.bodymakerTypeShown);
 
-    SummaryFigures figures;
-    state.WorstStrokeDome = {0.0f, 0.0f};
+    const auto s = static_cast<std::size_t>(side);
+    const SummaryFigures shownFigures = empty ? SummaryFigures{} : figures.summary[s];
     if (!empty) {
-        if (r.DomingMeasured != 0)
-            if (const auto scale = DomeScale(r))
-                state.DomeScale[static_cast<std::size_t>(side)] = *scale;
-        const float domeScale = state.DomeScale[static_cast<std::size_t>(side)];
-        DrawGraphs(dc, paint, in, r, f, domeScale, side, state);
+        DrawGraphs(dc, paint, in, r, f, figures.domeScale[s], side, state);
         DrawSummaryCaptions(dc, paint, in.viewOption);
-        figures =
-            ComputeSummaryFigures(r, in.viewOption, domeScale,
-                                  SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
-        state.WorstStrokeDome[static_cast<std::size_t>(side)] = figures.worstStrokeDome;
     }
     const auto places = SummaryPlaces(paint.W(), paint.H(), 0);
     for (int b = 0; b < kSummaryBoxes; ++b)
         DrawSummaryFigure(dc, paint, places[static_cast<std::size_t>(b)],
-                          figures.box[static_cast<std::size_t>(b)]);
+                          shownFigures.box[static_cast<std::size_t>(b)]);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 // The Primary Display: the record of ActiveSide over the whole view.
 
+#include "display/view_figures.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
 #include "model/graph_state.h"
@@ -8,6 +9,7 @@
 
 namespace qv {
 
-void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state);
+void DrawPrimaryDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input,
+                        const ViewFigures& figures, GraphState& state);
 
 }  // namespace qv

@@ -189,7 +189,8 @@ void DrawHalfSummary(Dc& dc, const ViewPaint& paint, const ViewInput& in, const 
 
 }  // namespace
 
-void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, GraphState& state) {
+void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in,
+                      const ViewFigures& viewFigures, GraphState& state) {
     const int W = paint.W(), H = paint.H();
     std::array<Half, 2> halves{};  // left (record 1), right (record 0)
     for (int side = 0; side < 2; ++side) {
@@ -199,15 +200,13 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
     }
     const MeasurementRecord* r0 = halves[1].record;
     const MeasurementRecord* r1 = halves[0].record;
-    state.BodymakerTypeShown = r0 ? r0->BodymakerType : r1 ? r1->BodymakerType : 0;
 
     ViewLayout l = SplitHalfLayout(W, H);
-    dc.FillRect(Rect{0, 0, paint.area.screenWidth - 3, paint.area.screenHeight - 81},
-                paint.palette.background);
+    dc.FillRect(BackgroundRect(paint.area), paint.palette.background);
     // The fixed half is drawn once and copied into both halves; on a printed
     // page the image keeps the printer's resolution.
     auto image = dc.CreateImage(Size{W / 2, H});
-    DrawHalfTemplate(image->Surface(), paint, l, 0, state.BodymakerTypeShown);
+    DrawHalfTemplate(image->Surface(), paint, l, 0, viewFigures.bodymakerTypeShown);
     for (const Half& h : halves) dc.DrawImage(Point{h.x0, 0}, *image);
     dc.SetPen(Pen{PenStyle::Solid, 2, paint.palette.frame});
     Line(dc, Point{W / 2 - 1, 0}, Point{W / 2 - 1, H});
@@ -220,17 +219,11 @@ void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& in, Graph
 
     for (const Half& h : halves) DrawViewOptionLegend(dc, paint, h.x0, in.viewOption);
 
-    state.WorstStrokeDome = {0.0f, 0.0f};
     std::array<SummaryFigures, 2> figures{};
     for (const Half& h : halves) {
         if (!h.record) continue;
-        const auto s = static_cast<std::size_t>(h.side);
-        if (h.record->DomingMeasured != 0)
-            if (const auto scale = DomeScale(*h.record)) state.DomeScale[s] = *scale;
-        figures[s] =
-            ComputeSummaryFigures(*h.record, in.viewOption, state.DomeScale[s],
-                                  SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation});
-        state.WorstStrokeDome[s] = figures[s].worstStrokeDome;
+        figures[static_cast<std::size_t>(h.side)] =
+            viewFigures.summary[static_cast<std::size_t>(h.side)];
         DrawHalfHeader(dc, paint, in, *h.record, h.side, h.x0);
     }
     if (!r0 && !r1) {

@@ -3,6 +3,7 @@
 // each with the round plot and the two graphs of the chosen stroke part, on
 // common scales.
 
+#include "display/view_figures.h"
 #include "display/view_input.h"
 #include "display/view_paint.h"
 #include "model/graph_state.h"
@@ -10,6 +11,7 @@
 
 namespace qv {
 
-void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state);
+void DrawSplitDisplay(Dc& dc, const ViewPaint& paint, const ViewInput& input,
+                      const ViewFigures& figures, GraphState& state);
 
 }  // namespace qv

@@ -5,21 +5,26 @@
 
 namespace qv {
 
+SummaryLimits LimitsOf(const ViewPaint& paint) {
+    return SummaryLimits{paint.alarmForwardStroke, paint.alarmDomeStation};
+}
+
 void DrawEmptyView(Dc& dc, const ViewPaint& paint) {
-    const DrawArea& a = paint.area;
-    dc.FillRect(Rect{0, 0, a.screenWidth - 3, a.screenHeight - 81}, paint.palette.emptyView);
+    dc.FillRect(BackgroundRect(paint.area), paint.palette.emptyView);
 }
 
 void OnDraw(Dc& dc, const ViewPaint& paint, const ViewInput& input, GraphState& state) {
     state.drawnMarkers.clear();
+    const ViewFigures figures = ComputeViewFigures(input, LimitsOf(paint), state);
+    LeaveFigures(figures, state);
     if (input.nothingLoaded) {
         DrawEmptyView(dc, paint);
         return;
     }
     if (input.splitScreen)
-        DrawSplitDisplay(dc, paint, input, state);
+        DrawSplitDisplay(dc, paint, input, figures, state);
     else
-        DrawPrimaryDisplay(dc, paint, input, state);
+        DrawPrimaryDisplay(dc, paint, input, figures, state);
 }
 
 }  // namespace qv

@@ -13,6 +13,10 @@ DrawArea DrawAreaOfSize(int width, int height) {
     return a;
 }
 
+Rect BackgroundRect(const DrawArea& a) {
+    return Rect{0, 0, a.screenWidth - 3, a.screenHeight - 81};
+}
+
 DrawArea DrawAreaOf(const ScreenGeometry& g, int menuBarHeight, int borderHeight) {
     return DrawArea{g.ScreenWidth, g.ScreenHeight, g.DrawWidth,
                     g.DrawHeight,  menuBarHeight,  borderHeight};

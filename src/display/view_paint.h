@@ -25,6 +25,10 @@ struct DrawArea {
 DrawArea DrawAreaOfSize(int width, int height);
 // The main window's drawing area.
 DrawArea DrawAreaOf(const ScreenGeometry& geometry, int menuBarHeight = 20, int borderHeight = 1);
+// What the view's background fills, from the top-left corner: (screenWidth −
+// 3) × (screenHeight − 81), the view's client area on the display. The view
+// window is at least this large.
+Rect BackgroundRect(const DrawArea& area);
 
 struct ViewPaint {
     DrawArea area;

@@ -25,8 +25,8 @@ void CQuorvView::Redraw() {
 }
 
 QSize CQuorvView::sizeHint() const {
-    const DrawArea area = CurrentArea();
-    return QSize(area.screenWidth - 3, area.screenHeight - 81);
+    const Rect background = BackgroundRect(CurrentArea());
+    return QSize(background.Width(), background.Height());
 }
 
 // The layout keeps the drawing area the frame worked out for the display;
@@ -37,8 +37,7 @@ DrawArea CQuorvView::CurrentArea() const {
 
 void CQuorvView::RenderFrame() {
     const DrawArea area = CurrentArea();
-    const QSize size(std::max(width(), area.screenWidth - 3),
-                     std::max(height(), area.screenHeight - 81));
+    const QSize size = sizeHint().expandedTo(QSize(width(), height()));
     // Drawn at the screen's pixel density, so that it stays crisp on a high-density display.
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size) * ratio).toSize();
