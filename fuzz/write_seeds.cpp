@@ -78,6 +78,23 @@ std::vector<std::pair<std::string, qv::MeasurementRecord>> Records() {
     return out;
 }
 
+// The die-end record the two-position report tests pair with a sound run at
+// the redraw end: 20 degrees later into the stroke, the other position.
+qv::MeasurementRecord DieEnd(qv::MeasurementRecord r) {
+    r.GaugePositionIndex = 1;
+    qv::SetText(r.GaugePositionName, "FINAL DIE");
+    r.ForwardWindowStart = 130;
+    r.ForwardWindowEnd = 170;
+    return r;
+}
+
+// Two positions: the left file (record 1, the die end), the separator, the
+// right file (record 0).
+std::string PairOf(const qv::MeasurementRecord& left, const qv::MeasurementRecord& right) {
+    return Text(qv::EncodeDataFile(left)) + std::string(qv::fuzz::kPairSeparator) +
+           Text(qv::EncodeDataFile(right));
+}
+
 void DataFiles() {
     const auto records = Records();
     for (const auto& [name, record] : records) {
@@ -85,11 +102,11 @@ void DataFiles() {
         Seed("data_file_fuzz", name + ".dat", file);
         Seed("data_file_use_fuzz", name + ".dat", file);
     }
-    // Two positions: the left file, the separator, the right file.
-    const std::string pair = Text(qv::EncodeDataFile(records[5].second)) +
-                             std::string(qv::fuzz::kPairSeparator) +
-                             Text(qv::EncodeDataFile(records[1].second));
-    Seed("data_file_use_fuzz", "pair.dat", pair);
+    const qv::MeasurementRecord& sound = records[0].second;
+    const qv::MeasurementRecord& drift = records[1].second;
+    const qv::MeasurementRecord& dome = records[4].second;
+    Seed("data_file_use_fuzz", "pair_sound.dat", PairOf(DieEnd(sound), sound));
+    Seed("data_file_use_fuzz", "pair_drift_dome.dat", PairOf(DieEnd(drift), dome));
 }
 
 void SettingsFiles() {
