@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "analysis/expert_report_parts.h"
@@ -44,10 +45,14 @@ int DrawValues(ReportWriter& w, const ReportSource& source, const Column& c, int
         w.TextAt(c.x, row1, bodymaker);
     w.TextAt(c.x, row1 + kHeaderRow, FieldText(r.GaugePositionName));
     const int row3 = row1 + 2 * kHeaderRow;
-    w.TextAt(c.x, row3, CaptureDateText(r.DateText));
-    w.TextAt(c.x + 67, row3, FieldText(r.TimeText));
+    // The time follows the date by at least a space's room, however wide the
+    // date reads in the font; the additional info moves with it.
+    const std::string date = CaptureDateText(r.DateText);
+    w.TextAt(c.x, row3, date);
+    const int timeX = std::max(c.x + 67, c.x + dc.TextExtent(date).cx + dc.TextExtent("  ").cx);
+    w.TextAt(timeX, row3, FieldText(r.TimeText));
     if (location && !source.additionalInfo[c.record].empty())
-        w.TextAt(c.x + 94, row3, ",  (" + source.additionalInfo[c.record] + ")");
+        w.TextAt(timeX + 27, row3, ",  (" + source.additionalInfo[c.record] + ")");
     char text[32];
     std::snprintf(text, sizeof text, "%d", r.StartSpeedCpm);
     w.TextAt(c.x, row1 + 3 * kHeaderRow, text);

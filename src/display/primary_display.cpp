@@ -20,6 +20,11 @@ namespace qv {
 
 namespace {
 
+// Room kept between the note over the doming target and the stroke titles,
+// and the smallest size the note takes to keep it.
+constexpr int kTitleGap = 6;
+constexpr int kSmallestNoteHeight = 8;
+
 constexpr StrokePart kColumnOrder[3] = {kForwardPart, kDomingPart, kReturnPart};
 
 void Line(Dc& dc, Point a, Point b) {
@@ -103,14 +108,23 @@ void DrawHeader(Dc& dc, const ViewPaint& paint, const ViewInput& in, const Measu
 void DrawFixedTexts(Dc& dc, const ViewPaint& paint, const MeasurementRecord& r) {
     const int W = paint.W(), H = paint.H();
     const Color grey = paint.palette.secondary;
-    PutText(dc, paint.smallFont, grey, kCentre, At(0.5652, W), At(0.09496, H),
-            "The crosses show the misalignment to the dome station. This is calculated");
-    PutText(dc, paint.smallFont, grey, kCentre, At(0.5652, W), At(0.1158, H),
-            "from the ram alignment measurements shown in the two lower graphs");
+    const char* note1 = "The crosses show the misalignment to the dome station. This is calculated";
+    const char* note2 = "from the ram alignment measurements shown in the two lower graphs";
+    // The note over the doming target stays clear of the stroke titles on
+    // either side: on a small display it takes a smaller size.
+    const int noteX = At(0.5652, W), forwardX = At(0.2772, W), returnX = At(0.8492, W);
+    const int room =
+        2 * std::min(noteX - forwardX - TextWidth(dc, paint.labelFont, "FORWARD STROKE") / 2,
+                     returnX - TextWidth(dc, paint.labelFont, "RETURN STROKE") / 2 - noteX) -
+        2 * kTitleGap;
+    Font note = paint.smallFont;
+    while (note.height > kSmallestNoteHeight && TextWidth(dc, note, note1) > room) --note.height;
+    PutText(dc, note, grey, kCentre, noteX, At(0.09496, H), note1);
+    PutText(dc, note, grey, kCentre, noteX, At(0.1158, H), note2);
     const Color title = paint.palette.frame;
-    PutText(dc, paint.labelFont, title, kCentre, At(0.2772, W), At(0.09644, H), "FORWARD STROKE");
+    PutText(dc, paint.labelFont, title, kCentre, forwardX, At(0.09644, H), "FORWARD STROKE");
     PutText(dc, paint.labelFont, title, kCentre, At(0.5652, W), At(0.07122, H), "DOMING");
-    PutText(dc, paint.labelFont, title, kCentre, At(0.8492, W), At(0.09644, H), "RETURN STROKE");
+    PutText(dc, paint.labelFont, title, kCentre, returnX, At(0.09644, H), "RETURN STROKE");
     DrawRunningConditionBox(dc, paint, 0, true);
     DrawRunningCondition(dc, paint, 0, r.MakingCans != 0);
 }

@@ -150,14 +150,24 @@ void DrawOrientationLegend(Dc& dc, const ViewPaint& paint, int x0, int type) {
         Font side = small;
         int trimmer = x - At(0.0431, W), operator_ = x + At(0.04604, W);
         const auto halfWidth = [&](const char* word) { return TextWidth(dc, side, word) / 2; };
-        if (trimmer - halfWidth("Trimmer") < box.left ||
-            operator_ + halfWidth("Operator") > box.right) {
+        // Each side word lies between the box and the disk, clear of both.
+        constexpr int kClear = 4;
+        const int leftFrom = box.left + kClear, leftTo = x - radius - kClear;
+        const int rightFrom = x + radius + kClear, rightTo = box.right - kClear;
+        const auto clear = [&] {
+            return trimmer - halfWidth("Trimmer") >= leftFrom &&
+                   trimmer + halfWidth("Trimmer") <= leftTo &&
+                   operator_ - halfWidth("Operator") >= rightFrom &&
+                   operator_ + halfWidth("Operator") <= rightTo;
+        };
+        if (!clear()) {
             // Where the room is short (a small display, wide letters) the
-            // side words get a smaller size and stay between the box and the disk.
-            const int room = std::min(x - radius - box.left, box.right - x - radius) - 5;
-            while (side.height > 8 && TextWidth(dc, side, "Operator") > room) --side.height;
-            trimmer = std::max(trimmer, box.left + 3 + halfWidth("Trimmer"));
-            operator_ = std::min(operator_, box.right - 3 - halfWidth("Operator"));
+            // side words get a smaller size, centred in their room.
+            while (side.height > 8 && (TextWidth(dc, side, "Trimmer") > leftTo - leftFrom ||
+                                       TextWidth(dc, side, "Operator") > rightTo - rightFrom))
+                --side.height;
+            trimmer = (leftFrom + leftTo) / 2;
+            operator_ = (rightFrom + rightTo) / 2;
         }
         PutText(dc, side, grey, kCentre, trimmer, top, "Trimmer");
         PutText(dc, side, grey, kCentre, trimmer, y, "Side");

@@ -623,8 +623,11 @@ TEST(ExpertReportSingle, PrintedTitleFontsAndHeader) {
     EXPECT_EQ(place->pos, (Point{165, 50}));
     EXPECT_EQ(place->color, Rgb(50, 50, 50));
     EXPECT_EQ(d.dc.FindText("05-Mar-2024,")->pos, (Point{165, 86}));
-    EXPECT_EQ(d.dc.FindText("14:30")->pos, (Point{232, 86}));
-    EXPECT_EQ(d.dc.FindText(",  (trial)")->pos, (Point{259, 86}));
+    // The time follows the date by two spaces where the date is wider than
+    // 67 pixels (12 characters of 8 on the recording surface), the
+    // additional info 27 after the time.
+    EXPECT_EQ(d.dc.FindText("14:30")->pos, (Point{165 + 96 + 16, 86}));
+    EXPECT_EQ(d.dc.FindText(",  (trial)")->pos, (Point{165 + 96 + 16 + 27, 86}));
     EXPECT_EQ(d.dc.FindText("1:35")->pos, (Point{165, 140}));
     EXPECT_EQ(d.dc.FindText(kCaution)->font, (Font{"Arial", 15, 500}));
 

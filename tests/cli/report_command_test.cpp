@@ -23,7 +23,7 @@ TEST(ReportCommandTest, SinglePositionLinesWithTheirPositions) {
     const test::CliRun run = RunCli("report --root " + Quoted(root.Dir()) + " " + Quoted(path));
     ASSERT_EQ(run.exitCode, 0);
     for (const char* line : {"  20   15  Bodymaker:\n", "  20  165  BM3,  L2,  Leeds\n",
-                             "  56  165  05-Mar-2024,\n", "  56  259  ,  (trial)\n",
+                             "  56  165  05-Mar-2024,\n", "  56  283  ,  (trial)\n",
                              " 185   15  CAUTION:  This report has been compiled using the data "
                              "from only one gauge position.\n",
                              " 227   15  Misalignment to toolpack is MODERATE.\n"})

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "model/screen_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -263,8 +268,8 @@ TEST(PrimaryDisplay, TheOrientationLegendWordsStandAtTheirPlaces) {
         double dx, dy;  // fractions of W and H
     } words[] = {
         {0, "View Orientation", 0, -0.0638},
-        {0, "Trimmer", -0.0431, -0.01781},
-        {0, "Operator", 0.04604, -0.01781},
+        // "Trimmer" and "Operator" keep clear of the box and the disk wherever
+        // the font takes them (OnSmallDisplaysTheWordsStayClearOfTheirNeighbours).
         {3, "View from Above", 0, -0.08012},
         {3, "Left", -0.03624, -0.008903},
         {3, "Right", 0.03918, -0.008903},
@@ -285,6 +290,52 @@ TEST(PrimaryDisplay, TheOrientationLegendWordsStandAtTheirPlaces) {
         EXPECT_EQ(t->pos, (Point{x, y})) << w.text;
         EXPECT_EQ(t->font.height, SmallFontHeight(843)) << w.text;
         EXPECT_EQ(t->color, Rgb(150, 150, 150)) << w.text;
+    }
+}
+
+// The horizontal extent of a centred text as the recording surface measures it.
+std::pair<int, int> Span(const RecordedText& t) {
+    const int half = static_cast<int>(t.text.size()) * t.font.height / 4;
+    return {t.pos.x - half, t.pos.x + half};
+}
+
+TEST(PrimaryDisplay, OnSmallDisplaysTheWordsStayClearOfTheirNeighbours) {
+    const MeasurementRecord r = FullRecord(), empty;
+    for (const auto& [w, h] : {std::pair{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Settings settings;
+        const ViewPaint paint =
+            MakeViewPaint(DrawAreaOf(ComputeScreenGeometry(w, h - 20, 20)), settings, false);
+        Drawing d;
+        Draw(d, Input(r, empty), paint);
+        // The side words lie between the legend's box and its disk.
+        const RecordedText* title = d.dc.FindText("View Orientation");
+        ASSERT_NE(title, nullptr);
+        const int x = title->pos.x;
+        const RecordedShape* disk = nullptr;
+        const RecordedShape* box = nullptr;
+        for (const RecordedShape& s : d.dc.shapes) {
+            const bool around =
+                s.points[0].x < x && s.points[1].x > x && s.points[0].y > title->pos.y;
+            if (around && s.kind == ShapeKind::Ellipse && !disk) disk = &s;
+            if (around && s.kind == ShapeKind::Rectangle && s.points[0].y < title->pos.y + 40)
+                box = &s;
+        }
+        ASSERT_TRUE(disk && box);
+        const auto trimmer = Span(*std::find_if(d.dc.texts.rbegin(), d.dc.texts.rend(),
+                                                [](const auto& t) { return t.text == "Trimmer"; }));
+        const auto operator_ =
+            Span(*std::find_if(d.dc.texts.rbegin(), d.dc.texts.rend(),
+                               [](const auto& t) { return t.text == "Operator"; }));
+        EXPECT_GT(trimmer.first, box->points[0].x);
+        EXPECT_LT(trimmer.second, disk->points[0].x);
+        EXPECT_GT(operator_.first, disk->points[1].x);
+        EXPECT_LT(operator_.second, box->points[1].x);
+        // The note over the doming target keeps off the stroke titles.
+        const auto note = Span(*d.dc.FindText(
+            "The crosses show the misalignment to the dome station. This is calculated"));
+        EXPECT_LT(Span(*d.dc.FindText("FORWARD STROKE")).second, note.first);
+        EXPECT_LT(note.second, Span(*d.dc.FindText("RETURN STROKE")).first);
     }
 }
 
