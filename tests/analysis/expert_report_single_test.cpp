@@ -624,10 +624,12 @@ TEST(ExpertReportSingle, PrintedTitleFontsAndHeader) {
     EXPECT_EQ(place->color, Rgb(50, 50, 50));
     EXPECT_EQ(d.dc.FindText("05-Mar-2024,")->pos, (Point{165, 86}));
     // The time follows the date by two spaces where the date is wider than
-    // 67 pixels (12 characters of 8 on the recording surface), the
-    // additional info 27 after the time.
-    EXPECT_EQ(d.dc.FindText("14:30")->pos, (Point{165 + 96 + 16, 86}));
-    EXPECT_EQ(d.dc.FindText(",  (trial)")->pos, (Point{165 + 96 + 16 + 27, 86}));
+    // 67 pixels (its 12 characters and 2 spaces of half the font height on
+    // the recording surface), the additional info 27 after the time.
+    const int timeX = 165 + 14 * d.dc.FindText("05-Mar-2024,")->font.height / 2;
+    EXPECT_GT(timeX, 165 + 67);
+    EXPECT_EQ(d.dc.FindText("14:30")->pos, (Point{timeX, 86}));
+    EXPECT_EQ(d.dc.FindText(",  (trial)")->pos, (Point{timeX + 27, 86}));
     EXPECT_EQ(d.dc.FindText("1:35")->pos, (Point{165, 140}));
     EXPECT_EQ(d.dc.FindText(kCaution)->font, (Font{"Arial", 15, 500}));
 
