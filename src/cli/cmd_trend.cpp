@@ -2,7 +2,6 @@
 // --pdf FILE] [--size WxH] [--root DIR]: the history of one bodymaker, the
 // figures of every measurement in its database folder, oldest first.
 
-#include <QBuffer>
 #include <charconv>
 #include <iostream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/print_job.h"
+#include "platform/qt/encoded_file.h"
 #include "platform/qt/qt_print_document.h"
 #include "trend/qt/trend_render.h"
 
@@ -131,13 +131,7 @@ Size SizeOf(const CliArgs& a) {
 
 void WritePng(const std::string& path, const TrendPage& page, Size size) {
     const auto app = MakeGuiApplication();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!RenderTrendImage(page, size).save(&buffer, "PNG"))
-        throw std::runtime_error("cannot draw the picture");
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    if (const auto written = WriteFileAtomic(path, {data, static_cast<std::size_t>(bytes.size())});
+    if (const auto written = WriteEncodedFile(path, EncodePng(RenderTrendImage(page, size)));
         !written)
         throw std::runtime_error(written.error);
 }

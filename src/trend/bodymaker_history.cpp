@@ -7,6 +7,7 @@
 #include "display/summary_figures.h"
 #include "platform/binio.h"
 #include "platform/files.h"
+#include "platform/text_encoding.h"
 #include "record/additional_info.h"
 #include "record/data_file.h"
 #include "record/document_state.h"
@@ -69,9 +70,9 @@ BodymakerHistory ReadBodymakerHistory(const fs::path& folder, int siteProfile) {
         e.timeFromFile = !captured;
         e.captureTime = captured ? UnixSecondsOfLocal(*captured) : s.fileTime;
         e.position = record->GaugePositionIndex == 1 ? 2 : 1;
-        e.positionName = TextOf(record->GaugePositionName);
+        e.positionName = StoredTextToUtf8(TextOf(record->GaugePositionName));
         e.makingCans = record->MakingCans != 0;
-        e.comments = TextOf(record->Comments);
+        e.comments = StoredTextToUtf8(TextOf(record->Comments));
         const std::string title = name.substr(0, name.size() - 4);
         if (record->LocationLength != 0) e.additionalInfo = DeriveAdditionalInfo(title);
         e.figures = HistoryFiguresOf(*record);

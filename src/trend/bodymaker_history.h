@@ -33,9 +33,9 @@ struct HistoryEntry {
     std::int64_t captureTime = 0;  // Unix seconds
     bool timeFromFile = false;     // the record's date could not be read: the file time
     int position = 1;              // gauge position 1 or 2
-    std::string positionName;      // as stored (may be Windows-1252)
+    std::string positionName;      // UTF-8 (a stored Windows-1252 text decoded)
     bool makingCans = false;
-    std::string comments;        // as stored
+    std::string comments;        // UTF-8
     std::string additionalInfo;  // of the file title, for a database file
     HistoryFigures figures;
 };

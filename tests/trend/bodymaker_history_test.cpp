@@ -92,6 +92,7 @@ TEST_F(BodymakerHistoryTest, KeepsOutWhatThePrimaryDisplayDoesNotShow) {
     Save("short run.dat", r);
     test::RecordBuilder cans;
     cans.ConstantBlock(0, {1, 0}).MakingCans(true).DateTime("02-06-24", "12:00");
+    cans.Comments("90\xB0 turned");  // a degree sign as the Windows code page stores it
     cans.Location("BM1 / L1 / P1");
     Save("BM1 ~1st IRON 02-06-24 ~making cans, after repair.dat", cans.Build());
 
@@ -109,6 +110,7 @@ TEST_F(BodymakerHistoryTest, KeepsOutWhatThePrimaryDisplayDoesNotShow) {
     EXPECT_FALSE(c.figures.toolpackFirst || c.figures.toolpackLast || c.figures.drift ||
                  c.figures.shift);
     EXPECT_EQ(c.additionalInfo, "after repair");
+    EXPECT_EQ(c.comments, "90\u00B0 turned");
 }
 
 TEST_F(BodymakerHistoryTest, AnEmptyOrMissingFolderHasNoEntries) {
