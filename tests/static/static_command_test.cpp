@@ -84,5 +84,56 @@ TEST(StaticCommandTest, SaveTakesTheStoppedMachinesReadingOnBothPaths) {
     }
 }
 
+// The ring mounted as the set-up says, with electrical zero offsets of its
+// own zeroed in orientation 0: whatever the orientation and bodymaker type,
+// the screen shows the sleeve's offset (displayed vertical positive = high).
+// A ring mounted otherwise than the set-up says swaps what it reads.
+TEST(StaticCommandTest, EveryOrientationShowsTheOffsetOfARingMountedAsTheSetUpSays) {
+    struct Row {
+        int type, setupOrientation, ringOrientation;
+        const char *vertical, *horizontal;
+    };
+    const Row rows[] = {
+        {0, 0, 0, "0.8 thou", "1.2 thou"},
+        {1, 1, 1, "0.8 thou", "1.2 thou"},
+        {2, 2, 2, "0.8 thou", "1.2 thou"},
+        {0, 3, 3, "0.8 thou", "1.2 thou"},
+        {3, 1, 1, "0.8 thou", "1.2 thou"},
+        // Set-up orientation 1 (Sensor 4 on the left) on a ring in orientation
+        // 0 (Sensor 2 on the left): left and right are exchanged.
+        {3, 1, 0, "0.8 thou", "-1.2 thou"},
+    };
+    for (const int path : {0, 1}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << "path " << path << " type " << row.type << " set-up "
+                         << row.setupOrientation << " ring " << row.ringOrientation);
+            Fixture f;
+            f.settings.HardwareType = path;
+            f.setup.BodymakerType = static_cast<std::int16_t>(row.type);
+            f.setup.GaugeOrientation = static_cast<std::int16_t>(row.setupOrientation);
+            HardwareConfig hw;
+            hw.state = MachineState::Stopped;
+            hw.toolpackH = 1.2;
+            hw.toolpackV = -0.8;
+            hw.noiseVolts = 0;
+            hw.orientation = row.ringOrientation;
+            hw.datumH = 0.05;   // Sensor 2 − Sensor 4
+            hw.datumV = -0.03;  // Sensor 1 − Sensor 3
+            f.calibration.horizontalDatum = hw.datumH;
+            f.calibration.verticalDatum = hw.datumV;
+            f.calibration.calibratedOrientation = 0;
+            UseRig(f.acquisition, std::make_unique<HardwareRig>(hw, f.clock));
+            fs::create_directories(f.root.Dir() / "Data Files" / "P" / "L" / "BM1");
+            const HeadlessStaticOutcome out =
+                SaveStaticReading(f.Context(), f.ui, HeadlessStaticSave{"P", "L", "BM1", 1});
+            ASSERT_EQ(out.refused, "");
+            EXPECT_EQ(out.reading.verticalText, row.vertical);
+            EXPECT_EQ(out.reading.horizontalText, row.horizontal);
+            EXPECT_EQ(f.calibration.calibratedOrientation, row.setupOrientation);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv
