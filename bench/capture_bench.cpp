@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <filesystem>
@@ -137,6 +138,17 @@ void CaptureReplayed(benchmark::State& state, bool card) {
                            [&](const qv::AcceptedStroke&) { ++kept; });
         strokes += kept;
         seconds += clock.Now() / 1e6;
+        // An engine that drops strokes must not pass for a fast one: the ring
+        // keeps every stroke of the replayed signal; triggered blocks, each
+        // armed after the previous one is read, take well over a third.
+        const int inSignal = static_cast<int>((kSignalSeconds - 0.5) * Machine300().speedCpm / 60);
+        const int least = card ? inSignal * 3 / 8 : inSignal - 3;
+        if (kept < least) {
+            state.SkipWithError(("kept " + std::to_string(kept) + " strokes of " +
+                                 std::to_string(inSignal) + ", fewer than " + std::to_string(least))
+                                    .c_str());
+            break;
+        }
     }
     state.counters["signal_s_per_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
     state.counters["strokes"] = benchmark::Counter(strokes, benchmark::Counter::kAvgIterations);
