@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "calibration/gauge_ring_picture.h"
 #include "calibration/zero_arithmetic.h"
 
 namespace qv {
@@ -54,22 +55,38 @@ std::string ThouOrMicronsText(double thou, bool metric) {
     return text;
 }
 
-FixedDialog CradleFirstDialog() {
-    return Steps(kCradleFirstDialog, kZeroCaption,
-                 {"Procedure",
-                  "1. To maximise accuracy, the gauge ring should first be warmed up to operating "
-                  "temperature by placing it in the tool-pack for a few minutes",
-                  "2. Place the Gauge Ring on the Calibration Cradle in this orientation (Sensor 1 "
-                  "at the top, cable position as shown in diagram):    ",
-                  std::string("3. ") + kRotatePunch, "Further instructions will follow "});
+// The picture of the ring in a step dialog.
+static void WithRing(FixedDialog& d, int orientation, bool rotated) {
+    constexpr int kRadius = 50;
+    d.pictureSize = GaugeRingPictureSize(kRadius);
+    const Point centre{d.pictureSize.cx / 2, d.pictureSize.cy / 2};
+    d.picture = [=](Dc& dc) {
+        DrawGaugeRingPicture(dc, centre, kRadius, orientation, rotated, Rgb(240, 240, 240));
+    };
 }
 
-FixedDialog CradleRotateDialog() {
-    return Steps(kCradleRotateDialog, kZeroCaption,
-                 {"Procedure continued...",
-                  "4. Rotate the Gauge Ring 180 degrees about its axis, to this position (Sensor 3 "
-                  "at the top, cable as shown in diagram):",
-                  std::string("5. ") + kRotatePunch});
+FixedDialog CradleFirstDialog(int calibrationOrientation) {
+    FixedDialog d =
+        Steps(kCradleFirstDialog, kZeroCaption,
+              {"Procedure",
+               "1. To maximise accuracy, the gauge ring should first be warmed up to operating "
+               "temperature by placing it in the tool-pack for a few minutes",
+               "2. Place the Gauge Ring on the Calibration Cradle in this orientation (Sensor 1 "
+               "at the top, cable position as shown in diagram):    ",
+               std::string("3. ") + kRotatePunch, "Further instructions will follow "});
+    WithRing(d, calibrationOrientation, false);
+    return d;
+}
+
+FixedDialog CradleRotateDialog(int calibrationOrientation) {
+    FixedDialog d =
+        Steps(kCradleRotateDialog, kZeroCaption,
+              {"Procedure continued...",
+               "4. Rotate the Gauge Ring 180 degrees about its axis, to this position (Sensor 3 "
+               "at the top, cable as shown in diagram):",
+               std::string("5. ") + kRotatePunch});
+    WithRing(d, calibrationOrientation, true);
+    return d;
 }
 
 FixedDialog BodymakerFirstDialog() {

@@ -30,8 +30,10 @@ enum CalibrationDialogId {
 
 inline constexpr const char* kTakeMeasurement = "Take Measurement";
 
-FixedDialog CradleFirstDialog();
-FixedDialog CradleRotateDialog();
+// With the picture of the ring on the cradle in the calibration orientation,
+// as it is and turned 180 degrees.
+FixedDialog CradleFirstDialog(int calibrationOrientation);
+FixedDialog CradleRotateDialog(int calibrationOrientation);
 FixedDialog BodymakerFirstDialog();
 FixedDialog BodymakerRotateDialog();
 FixedDialog BodymakerCompleteDialog();

@@ -77,7 +77,7 @@ bool CalibrationProcedures::StartZero() {
     if (m_.workingGain == 0.0f) return false;
     switch (ctx_.settings.ZeroingMethod) {
         case 0:
-            if (ctx_.ui.Ask(CradleFirstDialog()) != 0) return false;
+            if (ctx_.ui.Ask(CradleFirstDialog(m_.calibrationOrientation)) != 0) return false;
             Begin(Procedure::Cradle);
             return true;
         case 1:
@@ -179,7 +179,7 @@ PassEnd CalibrationProcedures::CradleFirst(const SensorMeans& means) {
     c.calibratedWearBars = ctx_.setup.WearBarPosition;
     c.calibratedOrientation = m_.calibrationOrientation;
     s_.cradleStep = 2;
-    if (ctx_.ui.Ask(CradleRotateDialog()) == 0) {
+    if (ctx_.ui.Ask(CradleRotateDialog(m_.calibrationOrientation)) == 0) {
         s_.restartPending = true;
         return PassEnd::Continue;
     }

@@ -1,9 +1,8 @@
 // The drawing of the calibration screen.
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "calibration/calibration_screen.h"
+#include "calibration/gauge_ring_picture.h"
 #include "display/graph_text.h"
 
 namespace qv {
@@ -15,23 +14,6 @@ constexpr Color kLines = Rgb(100, 100, 100);
 constexpr Color kValues = Rgb(0, 0, 180);
 constexpr Color kDisc = Rgb(150, 150, 150);
 constexpr Color kWhite = Rgb(255, 255, 255);
-
-// Sensor numbers at the top, left, bottom and right of the ring drawing.
-struct SensorPlaces {
-    int at[4];
-};
-SensorPlaces PlacesOf(int orientation) {
-    switch (orientation) {
-        case 1:
-            return {{1, 4, 3, 2}};
-        case 2:
-            return {{4, 1, 2, 3}};
-        case 3:
-            return {{2, 1, 4, 3}};
-        default:
-            return {{1, 2, 3, 4}};
-    }
-}
 
 const char* const kMethodLines[3][3] = {
     {"Zeroing Method: On Calibration Cradle",
@@ -121,10 +103,9 @@ void CalibrationScreen::PaintTexts(Dc& dc) {
         PutText(dc, i == 0 ? heading : text, kLines, kLeft, l.methodLines.x,
                 l.methodLines.y + i * l.lineHeight, kMethodLines[method][i]);
 
-    const SensorPlaces places = PlacesOf(visit_.members.calibrationOrientation);
     for (int i = 0; i < 4; ++i) {
         PutText(dc, heading, kLines, kCentre, l.sensorName[i].x, l.sensorName[i].y,
-                "Sensor " + std::to_string(places.at[i]));
+                "Sensor " + std::to_string(SensorAt(visit_.members.calibrationOrientation, i)));
         ValueBox(dc, text, l.voltageBox[i], voltageTexts_[static_cast<std::size_t>(i)]);
     }
 
@@ -149,33 +130,8 @@ void CalibrationScreen::PaintTexts(Dc& dc) {
 }
 
 void CalibrationScreen::PaintOrientation(Dc& dc) {
-    const CalibrationLayout& l = layout_;
-    const Point c = l.orientationPicture;
-    const int r = l.pictureRadius;
-    dc.SetPen(Pen{PenStyle::Solid, 2, kLines});
-    dc.SetBrush(Brush{false, kDisc});
-    dc.Ellipse(Around(c, r));
-    dc.SetBrush(Brush{false, kBackground});
-    dc.Ellipse(Around(c, r / 2));
-    const SensorPlaces places = PlacesOf(visit_.members.calibrationOrientation);
-    const Font number{"Arial", std::max(10, l.fontHeight - 2), 700};
-    const int inset = (3 * r) / 4;
-    const Point at[4] = {
-        {c.x, c.y - inset}, {c.x - inset, c.y}, {c.x, c.y + inset}, {c.x + inset, c.y}};
-    int sensor1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        PutText(dc, number, kWhite, kCentre, at[i].x, at[i].y - number.height / 2,
-                std::to_string(places.at[i]));
-        if (places.at[i] == 1) sensor1 = i;
-    }
-    // The cable leaves the ring 45 degrees clockwise of Sensor 1.
-    const double placeAngle[4] = {90.0, 180.0, 270.0, 0.0};
-    const double a = (placeAngle[sensor1] - 45.0) * std::numbers::pi / 180.0;
-    dc.SetPen(Pen{PenStyle::Solid, 4, Rgb(0, 0, 0)});
-    dc.MoveTo(Point{c.x + static_cast<int>(std::lround(r * std::cos(a))),
-                    c.y - static_cast<int>(std::lround(r * std::sin(a)))});
-    dc.LineTo(Point{c.x + static_cast<int>(std::lround(1.6 * r * std::cos(a))),
-                    c.y - static_cast<int>(std::lround(1.6 * r * std::sin(a)))});
+    DrawGaugeRingPicture(dc, layout_.orientationPicture, layout_.pictureRadius,
+                         visit_.members.calibrationOrientation, false, kBackground);
 }
 
 void CalibrationScreen::PaintStatus(Dc& dc) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc.h"
+
 namespace qv {
 
 class PrintDocument;
@@ -23,6 +25,9 @@ struct FixedDialog {
     int defaultButton = 0;
     int closeButton = -1;  // the answer when the window is closed; −1: the last button
     DialogIcon icon = DialogIcon::None;
+    // A picture under the texts, drawn on a surface of pictureSize (none when empty).
+    std::function<void(Dc&)> picture;
+    Size pictureSize{};
 };
 
 // Results of a modal screen, as the framework's.

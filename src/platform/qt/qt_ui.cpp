@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,6 +22,8 @@
 #include <algorithm>
 
 #include "platform/print_job.h"
+#include "platform/qt/qt_dc.h"
+
 #include "platform/qt/qt_print_document.h"
 
 namespace qv {
@@ -154,6 +158,18 @@ int QtUi::Ask(const FixedDialog& dialog) {
         label->setMinimumWidth(textWidth);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         texts->addWidget(label);
+    }
+    if (dialog.picture && dialog.pictureSize.cx > 0 && dialog.pictureSize.cy > 0) {
+        QPixmap pixmap(dialog.pictureSize.cx, dialog.pictureSize.cy);
+        pixmap.fill(box.palette().color(QPalette::Window));
+        QPainter painter(&pixmap);
+        QtDc dc(painter);
+        dialog.picture(dc);
+        painter.end();
+        auto* picture = new QLabel;
+        picture->setPixmap(pixmap);
+        picture->setAlignment(Qt::AlignCenter);
+        texts->addWidget(picture);
     }
     body->addLayout(texts, 1);
     outer->addLayout(body);
