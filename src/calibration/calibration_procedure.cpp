@@ -8,6 +8,7 @@
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_store.h"
 #include "calibration/setup_store.h"
+#include "model/setup_name_file.h"
 #include "platform/files.h"
 #include "platform/form_screen.h"
 
@@ -325,8 +326,11 @@ PassEnd CalibrationProcedures::SaveGain(float gain) {
         ctx_.calibration.ramGain = gain;
         SetText(ctx_.setup.RamCalibrationName, name);
     }
-    if (const FileResult r = WriteSetup(ctx_.paths, ctx_.setup, ctx_.settings.SetupName); !r)
-        Problem("The Set-Up file was not saved.\n\n" + r.error);
+    // The set-up now holds a gain of its own: it is named in setupname.ini, so the next start
+    // reads it back instead of writing the default set-up over it.
+    FileResult r = WriteSetup(ctx_.paths, ctx_.setup, ctx_.settings.SetupName);
+    if (r) r = SaveSetupName(ctx_.paths, ctx_.settings.SetupName);
+    if (!r) Problem("The Set-Up file was not saved.\n\n" + r.error);
     return PassEnd::Restart;
 }
 

@@ -8,6 +8,7 @@
 #include "calibration/calibration_dialogs.h"
 #include "calibration/calibration_files.h"
 #include "model/setup_codec.h"
+#include "model/setup_name_file.h"
 #include "platform/files.h"
 #include "platform/form_screen.h"
 #include "platform/scripted_ui.h"
@@ -262,6 +263,8 @@ TEST_F(GainTest, GainGoesToItsFileTheSetUpAndTheScreen) {
     EXPECT_EQ(calibration.punchGain, 0.125f);
     EXPECT_EQ(TextOf(setup.PunchCalibrationName), "Sleeve A");
     EXPECT_EQ(*SetupBytes(), EncodeSetup(setup));
+    // Named, so that the next start reads this set-up instead of the default.
+    EXPECT_EQ(ReadSetupNameFile(paths), std::optional<std::string>("Line 1.stp"));
 
     // For the ram, in metric units: 1.0 × 25 / 200 µm.
     settings.Units = 0;
