@@ -22,6 +22,7 @@ int Mod(int i) {
 void UsbStrokeSearch::Reset() {
     ClearEdges();
     prevIndex_ = 0;
+    coveredLag_ = 0;
     prevState_ = Presence::Unknown;
 }
 
@@ -111,7 +112,10 @@ void UsbStrokeSearch::Walk(bool covered) {
     if (auto o = FindCovered(at, 400, fresh)) {
         at = *o;
     } else if (prevState_ == Presence::Covered) {
-        at = fresh;
+        // At the last scan the previous poll saw covered: with special capture
+        // its newest scan may only have been taken as covered, the exit having
+        // passed shortly before it.
+        at = fresh + coveredLag_;
     } else {
         return;
     }
@@ -187,11 +191,17 @@ std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ri
     fresh_ = Mod(newest_ - prevIndex_);
 
     bool covered = CoveredAt(0);
+    int lag = 0;
     if (special_ && !covered) {
-        for (int back = 100; back < 400 && !covered; back += 100) covered = CoveredAt(back);
+        for (int back = 100; back < 400 && !covered; back += 100)
+            if (CoveredAt(back)) {
+                covered = true;
+                lag = back;
+            }
     }
     Walk(covered);
     prevIndex_ = newest_;
+    coveredLag_ = lag;
     prevState_ = covered ? Presence::Covered : Presence::Uncovered;
     return Complete();
 }

@@ -68,6 +68,9 @@ class UsbStrokeSearch {
     Edge latestExit_, latestEntry_, olderExit_, olderEntry_;
     int prevIndex_ = 0;
     Presence prevState_ = Presence::Unknown;
+    // Samples from the previous poll's newest scan back to the last scan it
+    // saw covered (special capture takes a scan shortly after an exit as covered).
+    int coveredLag_ = 0;
 
     // The poll in progress.
     std::span<const std::uint16_t> ring_;

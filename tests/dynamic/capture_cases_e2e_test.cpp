@@ -175,6 +175,20 @@ TEST_P(EachPath, MovementDriftReturnShiftAndRamOffsetReachTheRecord) {
     }
 }
 
+TEST(SlowPolls, SpecialCaptureOnTheRingKeepsEveryStrokeWhenPollsComeSlowly) {
+    // A busy window: polls 1,800 to 2,200 samples apart (90–110 ms at 20,000 samples/s).
+    for (int pollMs : {5, 90, 100, 110}) {
+        SCOPED_TRACE(pollMs);
+        test::MeasurementRig m(test::MachineAt(1, 250, true), true, true);
+        m.app.setup.SpecialDataCapture = 1;
+        int turn = 0;
+        m.ui.onPump = [&] { m.clock.Sleep(pollMs == 5 ? 0 : pollMs - 10 + 10 * (turn++ % 3)); };
+        const MeasureOutcome out = m.Run(1, 0, 24.5);
+        // 250 strokes a minute: about 100 strokes in the run, every one kept.
+        EXPECT_GE(out.strokesCaptured, 98);
+    }
+}
+
 TEST_P(EachPath, DeadSensorOnTheFirstStrokeEndsTheCapture) {
     HardwareConfig hw = test::MachineAt(1, 400, true);
     hw.sensorFault = {2, true};
