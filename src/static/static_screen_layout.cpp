@@ -97,6 +97,19 @@ StaticScreenLayout ComputeStaticScreenLayout(int w, int h) {
         l.buttons[static_cast<std::size_t>(i)] =
             Rect{buttonsLeft + i * (buttonW + gap), buttonsTop,
                  buttonsLeft + i * (buttonW + gap) + buttonW, buttonsTop + buttonH};
+
+    // The viewer's row at the bottom right; on a narrow window it would run
+    // into "OPERATOR" / "SIDE", so it then sits above those labels.
+    constexpr int kViewerW = 84, kViewerH = 35, kViewerGap = 8, kMargin = 16;
+    const int rowLeft = w - 5 * kViewerW - 4 * kViewerGap - kMargin;
+    const int labelRight = l.sideArrow.rightLabelX + l.labelFont * 3;
+    int rowTop = h - kViewerH - kMargin;
+    if (rowLeft < labelRight) rowTop = std::min(rowTop, l.sideArrow.labelY - kViewerH - kMargin);
+    for (int i = 0; i < 5; ++i) {
+        const int x = rowLeft + i * (kViewerW + kViewerGap);
+        l.viewerButtons[static_cast<std::size_t>(i)] =
+            Rect{x, rowTop, x + kViewerW, rowTop + kViewerH};
+    }
     return l;
 }
 

@@ -32,6 +32,8 @@ struct StaticScreenLayout {
     std::array<Point, 2> headings{};  // centres: vertical, horizontal
     std::array<Rect, 2> valueBoxes{};
     std::array<Rect, 3> buttons{};  // SAVE, OPEN, CLOSE
+    // The viewer's DELETE PT., PRINT, Export PDF..., OPEN, CLOSE (84 × 35).
+    std::array<Rect, 5> viewerButtons{};
 };
 
 StaticScreenLayout ComputeStaticScreenLayout(int width, int height);

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/scripted_ui.h"
+#include "static/static_screen_layout.h"
 #include "support/temp_root.h"
 
 namespace qv {
@@ -127,6 +128,33 @@ TEST(StaticViewerTest, AFileOpenedByItsPathIsShownAndItsPointsDeleted) {
                    root.Dir() / "none.stm");
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].id, 0);
+}
+
+// The five buttons stay inside the window, in their order, clear of the
+// side arrow's "OPERATOR" / "SIDE" at the right end, at every screen size.
+TEST(StaticViewerTest, TheButtonsKeepClearOfTheOperatorSideLabel) {
+    const std::pair<int, int> sizes[] = {{1024, 718}, {1280, 974}, {1920, 1030}, {800, 550}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const StaticScreenLayout l = ComputeStaticScreenLayout(w, h);
+        const SideArrow& a = l.sideArrow;
+        const Rect label{a.rightLabelX - 3 * l.labelFont, a.labelY, a.rightLabelX + 3 * l.labelFont,
+                         a.labelY + 2 * a.lineHeight};
+        for (std::size_t i = 0; i < l.viewerButtons.size(); ++i) {
+            const Rect& b = l.viewerButtons[i];
+            EXPECT_EQ(b.Width(), 84);
+            EXPECT_EQ(b.Height(), 35);
+            EXPECT_GE(b.left, 0);
+            EXPECT_LE(b.right, w);
+            EXPECT_LE(b.bottom, h);
+            if (i > 0) {
+                EXPECT_GT(b.left, l.viewerButtons[i - 1].right);
+            }
+            const bool overlaps = b.left < label.right && label.left < b.right &&
+                                  b.top < label.bottom && label.top < b.bottom;
+            EXPECT_FALSE(overlaps) << "button " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kViewerButtonWidth = 84, kViewerButtonHeight = 35;
-
 void FillDates(QComboBox& box, const StaticSelectScreen& select) {
     box.clear();
     for (const StaticDateEntry& e : select.dates) box.addItem(QString::fromStdString(e.dateText));
@@ -42,16 +40,13 @@ class CStaticViewWindow final : public QDialog {
         layout_ = ComputeStaticScreenLayout(area.width(), area.height());
         const char* texts[5] = {"DELETE PT.", "PRINT", "Export PDF...", "OPEN", "CLOSE"};
         const char* names[5] = {"DeletePoint", "Print", "ExportPdf", "Open", "Close"};
-        const int gap = 8;
-        int x = area.width() - 5 * kViewerButtonWidth - 4 * gap - 16;
-        const int y = area.height() - kViewerButtonHeight - 16;
         QPushButton* buttons[5];
         for (int i = 0; i < 5; ++i) {
             buttons[i] = new QPushButton(texts[i], this);
             buttons[i]->setObjectName(names[i]);
-            buttons[i]->setGeometry(x, y, kViewerButtonWidth, kViewerButtonHeight);
+            const Rect& r = layout_.viewerButtons[static_cast<std::size_t>(i)];
+            buttons[i]->setGeometry(r.left, r.top, r.Width(), r.Height());
             buttons[i]->setAutoDefault(false);
-            x += kViewerButtonWidth + gap;
         }
         buttons[4]->setDefault(true);
         connect(buttons[0], &QPushButton::clicked, this, [this] {
