@@ -24,6 +24,8 @@
 #include "cli/json_writer.h"
 #include "cli/report_session.h"
 #include "data_file_pair.h"
+#include "display/view_drawing.h"
+#include "display/view_input.h"
 #include "platform/recording_dc.h"
 
 namespace {
@@ -66,6 +68,11 @@ void RealignmentScreens(const qv::cli::Args& args) {
         const auto session =
             qv::cli::OpenReportSession(qv::cli::CliArgs(args, qv::cli::kReportOptions, {}));
         qv::AppState& state = session->state;
+        // The main view as the window draws it: the Primary Display, or the
+        // Split Screen Display for a pair.
+        qv::RecordingDc view;
+        qv::OnDraw(view, qv::MakeViewPaint(qv::DrawAreaOf(state.geometry), state.settings, false),
+                   qv::ViewInputOf(state.document), state.graphs);
         qv::RecordingDc dc;
         qv::ExpertSystemScreen(state).Paint(dc, qv::ReportPaint{});
         if (state.analysis.outcome.Mode == -1) return;
