@@ -320,6 +320,7 @@ const std::string& SetupScreen::BoxText(int control) const {
 }
 
 bool SetupScreen::TakeValues() {
+    refusedControl = 0;
     const auto rows = SetupBoxes();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SetupBox& box = rows[i];
@@ -335,6 +336,7 @@ bool SetupScreen::TakeValues() {
         }
         if (!enabled) continue;
         if (const auto refused = CheckSetupBox(box, boxTexts_[i])) {
+            refusedControl = box.control;
             TellRefusedValue(services_.ui, *refused);
             return false;
         }

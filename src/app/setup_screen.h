@@ -107,6 +107,8 @@ class SetupScreen final : public ModalScreen {
     bool accepted = false;  // OnOK agreed to close
     std::string fileName;   // with ".stp"
     bool changed = false;
+    // The control of the box OK or Reset last refused, 0 for none.
+    int refusedControl = 0;
     // Checked buttons, −1 for none (a vertical bodymaker checks none).
     int orientationChecked = -1;
     int wearBarsChecked = -1;

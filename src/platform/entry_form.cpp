@@ -9,36 +9,46 @@ std::size_t EntryForm::Add(FormField field) {
     return fields.size() - 1;
 }
 
-std::optional<std::string> EntryForm::Check() const {
-    for (const FormField& f : fields) {
-        if (!f.enabled) continue;
-        switch (f.kind) {
-            case FormField::Kind::Text:
-                if (f.maxChars != 0 && f.text.size() > f.maxChars)
-                    return TextLengthMessage(f.maxChars);
-                break;
-            case FormField::Kind::Integer:
-                if (f.min > f.max) {
-                    if (!ParseTypedInteger(f.text)) return std::string("Please enter an integer.");
-                } else if (auto refused = CheckTypedInteger(f.text, static_cast<long>(f.min),
-                                                            static_cast<long>(f.max))) {
-                    return refused;
-                }
-                break;
-            case FormField::Kind::Number:
-                if (f.min > f.max) {
-                    if (!ParseTypedNumber(f.text)) return std::string("Please enter a number.");
-                } else if (auto refused = CheckTypedNumber(f.text, f.min, f.max)) {
-                    return refused;
-                }
-                break;
-            case FormField::Kind::Check:
-            case FormField::Kind::Shown:
-            case FormField::Kind::Note:
-                break;
-        }
+namespace {
+
+// The framework's message for a field whose typed value cannot be taken.
+std::optional<std::string> FieldRefusal(const FormField& f) {
+    if (!f.enabled) return std::nullopt;
+    switch (f.kind) {
+        case FormField::Kind::Text:
+            if (f.maxChars != 0 && f.text.size() > f.maxChars) return TextLengthMessage(f.maxChars);
+            return std::nullopt;
+        case FormField::Kind::Integer:
+            if (f.min > f.max) {
+                if (!ParseTypedInteger(f.text)) return std::string("Please enter an integer.");
+                return std::nullopt;
+            }
+            return CheckTypedInteger(f.text, static_cast<long>(f.min), static_cast<long>(f.max));
+        case FormField::Kind::Number:
+            if (f.min > f.max) {
+                if (!ParseTypedNumber(f.text)) return std::string("Please enter a number.");
+                return std::nullopt;
+            }
+            return CheckTypedNumber(f.text, f.min, f.max);
+        case FormField::Kind::Check:
+        case FormField::Kind::Shown:
+        case FormField::Kind::Note:
+            return std::nullopt;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::size_t> EntryForm::RefusedField() const {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (FieldRefusal(fields[i])) return i;
+    return std::nullopt;
+}
+
+std::optional<std::string> EntryForm::Check() const {
+    const auto refused = RefusedField();
+    return refused ? FieldRefusal(fields[*refused]) : std::nullopt;
 }
 
 void TellRefusedValue(Ui& ui, const std::string& message) {

@@ -47,6 +47,8 @@ class EntryForm final : public ModalScreen {
     // The framework's message for the first typed value that cannot be
     // taken; nothing when every value is taken.
     std::optional<std::string> Check() const;
+    // The index of the first field Check refuses.
+    std::optional<std::size_t> RefusedField() const;
 
   private:
     int id_;

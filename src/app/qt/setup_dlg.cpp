@@ -1,5 +1,7 @@
 #include "app/qt/setup_dlg.h"
 
+#include <utility>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +65,12 @@ void CSetupDlg::Do(F&& event) {
     if (showing_) return;
     event();
     Show();
+    // As the framework does: a refused box takes the focus, its text selected.
+    if (const int refused = std::exchange(screen_.refusedControl, 0)) {
+        QLineEdit* box = boxes_.at(refused);
+        box->setFocus();
+        box->selectAll();
+    }
 }
 
 QLineEdit* CSetupDlg::Box(int control) {
@@ -226,8 +234,8 @@ QWidget* CSetupDlg::BuildContent() {
     cancel->setObjectName("Cancel");
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] {
-        const bool close = screen_.OnOK();
-        Show();
+        bool close = false;
+        Do([&] { close = screen_.OnOK(); });
         if (close) accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

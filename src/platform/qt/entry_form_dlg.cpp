@@ -94,8 +94,13 @@ int RunEntryFormDlg(EntryForm& form, QWidget* parent) {
     };
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         take();
-        if (const auto refused = form.Check()) {
-            QMessageBox::warning(&dialog, kRangeMessageCaption, Q(*refused));
+        if (const auto refused = form.RefusedField()) {
+            QMessageBox::warning(&dialog, kRangeMessageCaption, Q(*form.Check()));
+            // As the framework does: the refused box takes the focus, its text selected.
+            if (auto* edit = qobject_cast<QLineEdit*>(boxes[*refused])) {
+                edit->setFocus();
+                edit->selectAll();
+            }
             return;
         }
         dialog.accept();

@@ -136,10 +136,15 @@ TEST_F(SetupScreensTest, SetupWindowRefusesAValueAndStaysOpen) {
     SetupScreen screen(setup, "Default", {paths, 0, ui, nullptr});
     CSetupDlg dlg(screen, ScreenGeometry{}, nullptr);
     Type(dlg, "Box1035", "99");
+    Child<QLineEdit>(dlg, "Box1116")->setFocus();
     Child<QPushButton>(dlg, "OK")->click();
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back().texts.at(0), "Please enter an integer between 100 and 300.");
+    // The refused box has the focus and its text selected, ready to be typed over.
+    auto* refused = Child<QLineEdit>(dlg, "Box1035");
+    EXPECT_EQ(dlg.focusWidget(), refused);
+    EXPECT_EQ(refused->selectedText(), "99");
 }
 
 TEST_F(SetupScreensTest, TallScreensScrollBelow744Pixels) {
@@ -227,25 +232,34 @@ TEST_F(SetupScreensTest, FormWindowKeepsARefusedValueOpen) {
     form.Add({FormField::Kind::Integer, "Crank Angle\n(degrees)", "", 0, 0, 360});
     form.Add({FormField::Kind::Text, "Event Description", "", 31});
     bool stayedOpen = false;
+    bool refusedBoxFocused = false;
     QTimer::singleShot(0, [&] {
         auto* dlg = QApplication::activeModalWidget();
         ASSERT_NE(dlg, nullptr);
         Type(*dlg, "Field0", "400");
+        Child<QLineEdit>(*dlg, "Field1")->setFocus();
         // The refusal's message box is modal too: close it once it is up.
         QTimer::singleShot(0, [&, dlg] {
             if (auto* box = QApplication::activeModalWidget(); box && box != dlg)
                 static_cast<QDialog*>(box)->accept();
-            stayedOpen = dlg->isVisible();
-            Type(*dlg, "Field0", "40");
-            Type(*dlg, "Field1", "Dome");
-            for (auto* b : dlg->findChildren<QPushButton*>())
-                if (b->text() == "OK") b->click();
+            // Once the message box is gone, the form is back.
+            QTimer::singleShot(0, [&, dlg] {
+                stayedOpen = dlg->isVisible();
+                // The refused box has the focus and its text selected, ready to be typed over.
+                auto* angle = Child<QLineEdit>(*dlg, "Field0");
+                refusedBoxFocused = dlg->focusWidget() == angle && angle->selectedText() == "400";
+                Type(*dlg, "Field0", "40");
+                Type(*dlg, "Field1", "Dome");
+                for (auto* b : dlg->findChildren<QPushButton*>())
+                    if (b->text() == "OK") b->click();
+            });
         });
         for (auto* b : dlg->findChildren<QPushButton*>())
             if (b->text() == "OK") b->click();
     });
     EXPECT_EQ(RunEntryFormDlg(form, nullptr), kIdOk);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(refusedBoxFocused);
     EXPECT_EQ(form.fields[0].text, "40");
     EXPECT_EQ(form.fields[1].text, "Dome");
 }
