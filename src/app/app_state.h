@@ -5,6 +5,7 @@
 #include "acquisition/acquisition_state.h"
 #include "analysis/analysis_state.h"
 #include "analysis/report_parts.h"
+#include "app/database_commands.h"
 #include "database/database_paths.h"
 #include "dynamic/measurement_parts.h"
 #include "model/gauge_calibration.h"
@@ -46,6 +47,7 @@ struct AppState {
         return {paths, clock, ui, settings, setup, calibration, acquisition, document, menu};
     }
     operator ReportParts() { return {document, settings, graphs, analysis, ui, print}; }
+    operator DatabaseParts() { return {paths, settings, database, document, ui}; }
 };
 
 }  // namespace qv

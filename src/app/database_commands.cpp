@@ -1,6 +1,5 @@
 #include "app/database_commands.h"
 
-#include "app/app_state.h"
 #include "database/capture_time.h"
 #include "database/database_save.h"
 #include "database/database_setup.h"
@@ -42,14 +41,14 @@ bool ConfirmReplace(Ui& ui) {
 
 }  // namespace
 
-void ShowDatabaseSetup(AppState& state) {
+void ShowDatabaseSetup(DatabaseParts state) {
     DatabaseSetup setup(state.paths.FromStored(state.settings.DataFolder), state.database.LastPlant,
                         state.database.LastLine, state.ui);
     setup.Open();
     state.ui.RunModal(setup);
 }
 
-void SaveToDatabase(AppState& state, const std::function<void()>& saveAs) {
+void SaveToDatabase(DatabaseParts state, const std::function<void()>& saveAs) {
     CQuorvDoc& doc = state.document;
     MeasurementRecord& record = doc.records[0];
     if (record.IsEmpty()) {
@@ -120,7 +119,7 @@ void SaveToDatabase(AppState& state, const std::function<void()>& saveAs) {
     }
 }
 
-void OpenFromDatabase(AppState& state, const std::function<void()>& browseOpen) {
+void OpenFromDatabase(DatabaseParts state, const std::function<void()>& browseOpen) {
     CQuorvDoc& doc = state.document;
     const fs::path dataFolder = state.paths.FromStored(state.settings.DataFolder);
     if (!CanEnter(dataFolder)) {
