@@ -52,13 +52,15 @@ AdjustmentsTitleSource AdjustmentsTitleSourceOf(const ReportParts& state) {
 }
 
 void AdjustmentsScreen::Print(OffscreenImage& picture) {
-    PrintOn(state_.ui.ChoosePrinter(), picture);
+    PrintOn(state_.ui.ChoosePrinter(kReportPageOrientation), picture);
 }
 
 void AdjustmentsScreen::ExportPdf(OffscreenImage& picture) {
     const DocumentState& doc = state_.document.state;
-    PrintOn(state_.ui.ChoosePdfFile(PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0],
-                                                xyMode_ ? "adjustments X and Y" : "adjustments")),
+    PrintOn(state_.ui.ChoosePdfFile(ShownFileFolder(doc),
+                                    PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0],
+                                                xyMode_ ? "adjustments X and Y" : "adjustments"),
+                                    kReportPageOrientation),
             picture);
 }
 

@@ -36,12 +36,14 @@ void ExpertSystemScreen::Adjustments() {
 }
 
 void ExpertSystemScreen::Print() {
-    PrintOn(state_.ui.ChoosePrinter());
+    PrintOn(state_.ui.ChoosePrinter(kReportPageOrientation));
 }
 
 void ExpertSystemScreen::ExportPdf() {
-    PrintOn(state_.ui.ChoosePdfFile(PdfFileName(
-        state_.document.state.FileTitle[state_.document.state.ActiveSide == 1 ? 1 : 0], "report")));
+    const DocumentState& doc = state_.document.state;
+    PrintOn(state_.ui.ChoosePdfFile(
+        ShownFileFolder(doc), PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0], "report"),
+        kReportPageOrientation));
 }
 
 void ExpertSystemScreen::PrintOn(PrintDocument* document) {

@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// The report and the re-alignment page are upright.
+inline constexpr PageOrientation kReportPageOrientation = PageOrientation::Portrait;
+
 // The report (single or two-position, as on the screen) from Y = 0 with its
 // printed title and fonts, the 607 × 683 page over 91 % of the paper.
 void DrawReportPage(Dc& page, const PrintState& print, const ReportSource& source,

@@ -16,11 +16,12 @@ void PrintViewTo(AppState& state, PrintDocument* document) {
 }  // namespace
 
 void OnFilePrint(AppState& state) {
-    PrintViewTo(state, state.ui.ChoosePrinter());
+    PrintViewTo(state, state.ui.ChoosePrinter(kViewPageOrientation));
 }
 
 void OnFilePrintPreview(AppState& state) {
-    state.ui.PrintPreview([&state](PrintDocument& preview) { PrintViewTo(state, &preview); });
+    state.ui.PrintPreview(kViewPageOrientation,
+                          [&state](PrintDocument& preview) { PrintViewTo(state, &preview); });
 }
 
 void OnFilePrintSetup(AppState& state) {
@@ -29,8 +30,11 @@ void OnFilePrintSetup(AppState& state) {
 
 void OnFileExportPdf(AppState& state) {
     const DocumentState& doc = state.document.state;
-    PrintViewTo(
-        state, state.ui.ChoosePdfFile(PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0], "")));
+    std::string folder = ShownFileFolder(doc);
+    if (folder.empty()) folder = state.paths.FromStored(state.settings.DataFolder).string();
+    PrintViewTo(state, state.ui.ChoosePdfFile(
+                           folder, PdfFileName(doc.FileTitle[doc.ActiveSide == 1 ? 1 : 0], ""),
+                           kViewPageOrientation));
 }
 
 }  // namespace qv

@@ -37,9 +37,11 @@ class CalibrationAnswers final : public Ui {
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
     // A calibration prints nothing.
-    PrintDocument* ChoosePrinter() override { return nullptr; }
-    PrintDocument* ChoosePdfFile(const std::string&) override { return nullptr; }
-    void PrintPreview(const std::function<void(PrintDocument&)>&) override {}
+    PrintDocument* ChoosePrinter(PageOrientation) override { return nullptr; }
+    PrintDocument* ChoosePdfFile(const std::string&, const std::string&, PageOrientation) override {
+        return nullptr;
+    }
+    void PrintPreview(PageOrientation, const std::function<void(PrintDocument&)>&) override {}
     void PrintSetup() override {}
 
     // Texts of the boxes that reported a problem, in order.

@@ -30,13 +30,14 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-QPageLayout LayoutOf(const CliArgs& args, bool view) {
+QPageLayout LayoutOf(const CliArgs& args, PageOrientation printout) {
     const std::string paper = args.Option("paper").value_or("A4");
     if (paper != "A4" && paper != "Letter") throw UsageError("--paper takes A4 or Letter");
     if (args.Flag("portrait") && args.Flag("landscape"))
         throw UsageError("--portrait or --landscape, not both");
-    // The view is wider than high; the report and the re-alignment page are upright.
-    const bool landscape = args.Flag("landscape") || (view && !args.Flag("portrait"));
+    // The printout's own orientation unless the user names one.
+    const bool landscape = args.Flag("landscape") ||
+                           (printout == PageOrientation::Landscape && !args.Flag("portrait"));
     return QPageLayout(QPageSize(paper == "A4" ? QPageSize::A4 : QPageSize::Letter),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
@@ -63,7 +64,8 @@ int RunPrint(const Args& args) {
     if (parsed.Flag("xy") && what != "adjust") throw UsageError("--xy goes with print adjust");
     const auto out = parsed.Option("out");
     if (!out) throw UsageError("--out OUT.pdf or OUT.png is required");
-    const std::unique_ptr<PrintDocument> page = OutputOf(*out, LayoutOf(parsed, what == "view"));
+    const std::unique_ptr<PrintDocument> page = OutputOf(
+        *out, LayoutOf(parsed, what == "view" ? kViewPageOrientation : kReportPageOrientation));
 
     const auto app = MakeGuiApplication();
     const auto session = OpenReportSession(parsed, 1);

@@ -13,6 +13,9 @@
 
 namespace qv {
 
+// The view is wider than high: its page is landscape.
+inline constexpr PageOrientation kViewPageOrientation = PageOrientation::Landscape;
+
 // Draws the page while `print` holds the page's extents.
 void DrawViewPage(Dc& page, const PrintState& print, const ViewInput& input, const DrawArea& area,
                   const Settings& settings, GraphState& state);

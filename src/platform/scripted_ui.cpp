@@ -42,16 +42,22 @@ bool ScriptedUi::Confirm(const char* caption) {
     return true;
 }
 
-PrintDocument* ScriptedUi::ChoosePrinter() {
+PrintDocument* ScriptedUi::ChoosePrinter(PageOrientation asked) {
+    orientation = asked;
     return Confirm(kPrintCaption) ? &printer : nullptr;
 }
 
-PrintDocument* ScriptedUi::ChoosePdfFile(const std::string& suggestedName) {
+PrintDocument* ScriptedUi::ChoosePdfFile(const std::string& folder,
+                                         const std::string& suggestedName, PageOrientation asked) {
+    pdfFolder = folder;
     pdfName = suggestedName;
+    orientation = asked;
     return Confirm(kPdfCaption) ? &pdfFile : nullptr;
 }
 
-void ScriptedUi::PrintPreview(const std::function<void(PrintDocument&)>& print) {
+void ScriptedUi::PrintPreview(PageOrientation asked,
+                              const std::function<void(PrintDocument&)>& print) {
+    orientation = asked;
     shown.push_back({0, kPreviewCaption, {}, {}});
     print(preview);
 }

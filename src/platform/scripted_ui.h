@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,14 +46,19 @@ class ScriptedUi final : public Ui {
     RecordingPrintDocument printer;
     RecordingPrintDocument pdfFile;
     RecordingPrintDocument preview;
-    std::string pdfName;  // the name offered for the last PDF file
+    std::string pdfName;    // the name offered for the last PDF file
+    std::string pdfFolder;  // the folder its dialog started in
+    // The orientation the last print dialog, preview or PDF file asked for.
+    std::optional<PageOrientation> orientation;
 
     int Ask(const FixedDialog& dialog) override;
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
-    PrintDocument* ChoosePrinter() override;
-    PrintDocument* ChoosePdfFile(const std::string& suggestedName) override;
-    void PrintPreview(const std::function<void(PrintDocument&)>& print) override;
+    PrintDocument* ChoosePrinter(PageOrientation orientation) override;
+    PrintDocument* ChoosePdfFile(const std::string& folder, const std::string& suggestedName,
+                                 PageOrientation orientation) override;
+    void PrintPreview(PageOrientation orientation,
+                      const std::function<void(PrintDocument&)>& print) override;
     void PrintSetup() override;
 
     // The last box or screen shown with this id, or nullptr.

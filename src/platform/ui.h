@@ -13,6 +13,10 @@ namespace qv {
 
 class PrintDocument;
 
+// The way a printout's page is laid out: the print dialog, the preview and
+// the PDF start on it, and the user may still turn the page in the dialog.
+enum class PageOrientation { Portrait, Landscape };
+
 enum class DialogIcon { None, Information, Warning, Error, Question };
 
 // A small modal screen with fixed texts and a row of buttons: a message box
@@ -57,12 +61,18 @@ class Ui {
     // The standard print dialog: the printer chosen, or nullptr when the user
     // cancels. The document stays valid until the next one is chosen. A Ui
     // without printers answers as a cancelled dialog.
-    virtual PrintDocument* ChoosePrinter() { return nullptr; }
-    // "Export PDF...": a PDF file the user names (`suggestedName` offered),
-    // or nullptr when the user cancels; valid as ChoosePrinter's.
-    virtual PrintDocument* ChoosePdfFile(const std::string& /*suggestedName*/) { return nullptr; }
+    virtual PrintDocument* ChoosePrinter(PageOrientation /*orientation*/) { return nullptr; }
+    // "Export PDF...": a PDF file the user names (the dialog starts in `folder`,
+    // home when empty, offering `suggestedName`), or nullptr when the user
+    // cancels; valid as ChoosePrinter's.
+    virtual PrintDocument* ChoosePdfFile(const std::string& /*folder*/,
+                                         const std::string& /*suggestedName*/,
+                                         PageOrientation /*orientation*/) {
+        return nullptr;
+    }
     // The print preview of the pages `print` draws on the document it is given.
-    virtual void PrintPreview(const std::function<void(PrintDocument&)>& /*print*/) {}
+    virtual void PrintPreview(PageOrientation /*orientation*/,
+                              const std::function<void(PrintDocument&)>& /*print*/) {}
     // "P&rint Setup...": the printer's page settings, used by every later print.
     virtual void PrintSetup() {}
 

@@ -35,4 +35,11 @@ struct DocumentState {
     int SplitPart = kForwardStroke;
 };
 
+// The folder of the data file shown (the active side's in the split screen),
+// empty while no file is shown.
+inline std::string ShownFileFolder(const DocumentState& doc) {
+    const int side = doc.ActiveSide == 1 ? 1 : 0;
+    return doc.FileTitle[side].empty() ? std::string() : doc.SideFolder[side];
+}
+
 }  // namespace qv

@@ -165,7 +165,9 @@ bool CQuorvDoc::OnSaveDocument(const std::string& path, ExistingFile existing) {
     }
     // The title and the recent-file entry follow the write, so a failed save
     // names no file that does not hold the record.
-    state.FileTitle[0] = Split(path).title;
+    SplitPath split = Split(path);
+    state.SideFolder[0] = std::move(split.folder);
+    state.FileTitle[0] = std::move(split.title);
     state.DataNotSaved = false;
     state.NotSavedYet = false;
     modified_ = false;

@@ -41,16 +41,19 @@ StaticViewerScreen::StaticViewerScreen(StaticViewData data, PrintState& print, U
     : data_(std::move(data)), print_(print), ui_(ui) {}
 
 void StaticViewerScreen::OnPrint() {
-    PrintAndTell(ui_, ui_.ChoosePrinter(), print_, [this](Dc& page) {
+    PrintAndTell(ui_, ui_.ChoosePrinter(PageOrientation::Portrait), print_, [this](Dc& page) {
         PrintStaticPage(page, print_.PageWidth, print_.PageHeight, data_);
     });
 }
 
 void StaticViewerScreen::OnExportPdf() {
     const std::string title = "Static " + data_.bodymaker + " ~" + data_.dateText;
-    PrintAndTell(ui_, ui_.ChoosePdfFile(PdfFileName(title, "static")), print_, [this](Dc& page) {
-        PrintStaticPage(page, print_.PageWidth, print_.PageHeight, data_);
-    });
+    PrintAndTell(ui_,
+                 ui_.ChoosePdfFile(data_.folder.string(), PdfFileName(title, "static"),
+                                   PageOrientation::Portrait),
+                 print_, [this](Dc& page) {
+                     PrintStaticPage(page, print_.PageWidth, print_.PageHeight, data_);
+                 });
 }
 
 bool StaticViewerScreen::OnDeletePoint() {

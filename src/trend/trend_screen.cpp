@@ -4,6 +4,13 @@
 
 namespace qv {
 
+namespace {
+
+// The trend page is wider than high.
+constexpr PageOrientation kTrendOrientation = PageOrientation::Landscape;
+
+}  // namespace
+
 TrendScreen::TrendScreen(const fs::path& dataFolder, const DatabaseSelection& last,
                          const Settings& settings, Ui& ui, PrintState& print)
     : combos(dataFolder, last.LastPlant, last.LastLine, last.LastBodymaker),
@@ -59,14 +66,16 @@ bool TrendScreen::ChooseAt(Point mouse) {
 }
 
 void TrendScreen::Print() {
-    PrintAndTell(ui_, ui_.ChoosePrinter(), print_, [this](Dc& page) {
+    PrintAndTell(ui_, ui_.ChoosePrinter(kTrendOrientation), print_, [this](Dc& page) {
         DrawPrintedTrendPage(page, page_, Size{print_.PageWidth, print_.PageHeight});
     });
 }
 
 void TrendScreen::ExportPdf() {
-    PrintAndTell(ui_, ui_.ChoosePdfFile(PdfFileName(combos.Bodymaker(), "trend")), print_,
-                 [this](Dc& page) {
+    PrintAndTell(ui_,
+                 ui_.ChoosePdfFile(combos.BodymakerFolder().string(),
+                                   PdfFileName(combos.Bodymaker(), "trend"), kTrendOrientation),
+                 print_, [this](Dc& page) {
                      DrawPrintedTrendPage(page, page_, Size{print_.PageWidth, print_.PageHeight});
                  });
 }

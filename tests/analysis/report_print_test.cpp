@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "analysis/adjustments_screen.h"
 #include "analysis/expert_system_screen.h"
 #include "analysis/report_fixture.h"
@@ -120,8 +123,10 @@ TEST(ReportPrint, CancellingPrintsNothingAndAFailureIsTold) {
 
 TEST(ReportPrint, ExportPdfWritesTheSamePageToTheFileChosen) {
     Program p;
+    p.state.document.state.SideFolder[0] = "/plant/data";
     ExpertSystemScreen(p.state).ExportPdf();
     EXPECT_EQ(p.ui.pdfName, "bm7 redraw report.pdf");
+    EXPECT_EQ(p.ui.pdfFolder, "/plant/data");
     EXPECT_EQ(p.ui.pdfFile.started, (std::vector<std::string>{"MyPrintJob"}));
     ExpertSystemScreen(p.state).Print();
     EXPECT_EQ(p.ui.pdfFile.page.TextStrings(), p.ui.printer.page.TextStrings());
@@ -203,6 +208,24 @@ TEST(AdjustmentsPrint, ExportPdfAndCancel) {
     p.state.analysis.XYMode = true;
     AdjustmentsScreen(p.state).ExportPdf(*picture.image);
     EXPECT_EQ(p.ui.pdfName, "bm7 redraw adjustments X and Y.pdf");
+}
+
+// The report and the re-alignment pages are upright, whatever way the
+// user prints them.
+TEST(ReportPrint, EachReportPageAsksForAPortraitPage) {
+    Program p;
+    Picture picture;
+    const std::vector<std::pair<const char*, std::function<void()>>> printouts = {
+        {"report print", [&] { ExpertSystemScreen(p.state).Print(); }},
+        {"report PDF", [&] { ExpertSystemScreen(p.state).ExportPdf(); }},
+        {"adjustments print", [&] { AdjustmentsScreen(p.state).Print(*picture.image); }},
+        {"adjustments PDF", [&] { AdjustmentsScreen(p.state).ExportPdf(*picture.image); }},
+    };
+    for (const auto& [name, print] : printouts) {
+        p.ui.orientation = PageOrientation::Landscape;
+        print();
+        EXPECT_EQ(p.ui.orientation, PageOrientation::Portrait) << name;
+    }
 }
 
 }  // namespace

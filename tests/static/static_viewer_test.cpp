@@ -43,11 +43,13 @@ TEST(StaticViewerTest, PrintsThePageWithEveryPointInItsPositionsColour) {
     data.line = "Line 1";
     data.plant = " ";
     data.dateText = "05 Mar 2024";
+    data.folder = "/plant/static";
     PrintState print;
     ScriptedUi ui;
     StaticViewerScreen viewer(data, print, ui);
 
     viewer.OnPrint();
+    EXPECT_EQ(ui.orientation, PageOrientation::Portrait);  // the page is upright
     ASSERT_EQ(ui.printer.started, (std::vector<std::string>{"MyPrintJob"}));
     EXPECT_EQ(ui.printer.pagesEnded, 1);
     EXPECT_FALSE(print.Printing);
@@ -69,6 +71,8 @@ TEST(StaticViewerTest, PrintsThePageWithEveryPointInItsPositionsColour) {
     viewer.OnExportPdf();
     EXPECT_EQ(ui.pdfFile.started, (std::vector<std::string>{"MyPrintJob"}));
     EXPECT_NE(ui.pdfName.find("Static BM3 ~05 Mar 2024"), std::string::npos) << ui.pdfName;
+    EXPECT_EQ(ui.pdfFolder, "/plant/static");
+    EXPECT_EQ(ui.orientation, PageOrientation::Portrait);
 
     // A cancelled print dialog prints nothing.
     ui.replies = {kIdCancel};

@@ -63,6 +63,7 @@ TEST_F(TrendScreenTest, HoverDescribesAPointAndADoubleClickChoosesItsFile) {
 TEST_F(TrendScreenTest, PrintsOnePageAndExportsItAsPdf) {
     TrendScreen screen = Open("BM1");
     screen.Print();
+    EXPECT_EQ(ui.orientation, PageOrientation::Landscape);  // the page is wide
     ASSERT_EQ(ui.printer.started, (std::vector<std::string>{kPrintJobName}));
     EXPECT_EQ(ui.printer.pagesEnded, 1);
     ASSERT_FALSE(ui.printer.page.mappings.empty());
@@ -80,6 +81,8 @@ TEST_F(TrendScreenTest, PrintsOnePageAndExportsItAsPdf) {
     screen.ExportPdf();
     EXPECT_EQ(ui.pdfFile.pagesEnded, 1);
     EXPECT_EQ(ui.pdfName, "BM1 trend.pdf");
+    EXPECT_EQ(ui.pdfFolder, (root.Dir() / "P1/L1/BM1").string());
+    EXPECT_EQ(ui.orientation, PageOrientation::Landscape);
 }
 
 }  // namespace

@@ -59,9 +59,11 @@ bool ShowPageSetupDialog(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::string ShowPdfFileDialog(const std::string& suggestedName, QWidget* parent) {
+std::string ShowPdfFileDialog(const std::string& folder, const std::string& suggestedName,
+                              QWidget* parent) {
+    const QDir start = folder.empty() ? QDir::home() : QDir(QString::fromStdString(folder));
     QString path = QFileDialog::getSaveFileName(
-        parent, "Export PDF", QDir::home().filePath(QString::fromStdString(suggestedName)),
+        parent, "Export PDF", start.filePath(QString::fromStdString(suggestedName)),
         "PDF files (*.pdf)");
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) != 0) path += ".pdf";
@@ -111,23 +113,32 @@ QPrinter& QtUi::Printer() {
     return *printer_;
 }
 
-PrintDocument* QtUi::ChoosePrinter() {
+QPrinter& QtUi::Printer(PageOrientation orientation) {
+    QPrinter& printer = Printer();
+    printer.setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+    return printer;
+}
+
+PrintDocument* QtUi::ChoosePrinter(PageOrientation orientation) {
     document_.reset();
-    if (!printDialog(Printer(), parent_)) return nullptr;
+    if (!printDialog(Printer(orientation), parent_)) return nullptr;
     document_ = std::make_unique<QtPrinterDocument>(Printer());
     return document_.get();
 }
 
-PrintDocument* QtUi::ChoosePdfFile(const std::string& suggestedName) {
+PrintDocument* QtUi::ChoosePdfFile(const std::string& folder, const std::string& suggestedName,
+                                   PageOrientation orientation) {
     document_.reset();
-    const std::string path = pdfFileDialog(suggestedName, parent_);
+    const std::string path = pdfFileDialog(folder, suggestedName, parent_);
     if (path.empty()) return nullptr;
-    document_ = std::make_unique<PdfFileDocument>(path, Printer().pageLayout());
+    document_ = std::make_unique<PdfFileDocument>(path, Printer(orientation).pageLayout());
     return document_.get();
 }
 
-void QtUi::PrintPreview(const std::function<void(PrintDocument&)>& print) {
-    QPrintPreviewDialog dialog(&Printer(), parent_);
+void QtUi::PrintPreview(PageOrientation orientation,
+                        const std::function<void(PrintDocument&)>& print) {
+    QPrintPreviewDialog dialog(&Printer(orientation), parent_);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&print](QPrinter* printer) {
         QtPrinterDocument document(*printer);
         print(document);

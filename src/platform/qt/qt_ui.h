@@ -39,20 +39,26 @@ class QtUi final : public Ui {
     int Ask(const FixedDialog& dialog) override;
     int RunModal(ModalScreen& screen) override;
     void PumpMessages() override;
-    PrintDocument* ChoosePrinter() override;
-    PrintDocument* ChoosePdfFile(const std::string& suggestedName) override;
-    void PrintPreview(const std::function<void(PrintDocument&)>& print) override;
+    PrintDocument* ChoosePrinter(PageOrientation orientation) override;
+    PrintDocument* ChoosePdfFile(const std::string& folder, const std::string& suggestedName,
+                                 PageOrientation orientation) override;
+    void PrintPreview(PageOrientation orientation,
+                      const std::function<void(PrintDocument&)>& print) override;
     void PrintSetup() override;
 
     // The printer every print, preview and PDF page follows (the system's
     // default printer until the user chooses another).
     QPrinter& Printer();
+    // The printer turned to the orientation a printout asks for.
+    QPrinter& Printer(PageOrientation orientation);
     // The standard dialogs; a test puts its own in their place. The print
     // and page-setup dialogs answer true for OK; the file dialog answers the
     // path chosen, empty when cancelled.
     std::function<bool(QPrinter&, QWidget* parent)> printDialog;
     std::function<bool(QPrinter&, QWidget* parent)> pageSetupDialog;
-    std::function<std::string(const std::string& suggestedName, QWidget* parent)> pdfFileDialog;
+    std::function<std::string(const std::string& folder, const std::string& suggestedName,
+                              QWidget* parent)>
+        pdfFileDialog;
     std::function<void(QPrintPreviewDialog&)> previewDialog;
 
   private:

@@ -13,13 +13,14 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <filesystem>
+#include <optional>
 
 #include "analysis/adjustments_screen.h"
 #include "analysis/expert_system_screen.h"
 #include "analysis/qt/adjustments_dlg.h"
 #include "analysis/qt/expert_system_dlg.h"
 #include "app/app_state.h"
-#include "display/print_view.h"
+#include "app/print_commands.h"
 #include "platform/qt/qt_dc.h"
 #include "platform/qt/qt_print_document.h"
 #include "platform/qt/qt_ui.h"
@@ -40,6 +41,16 @@ int PdfPages(const fs::path& path) {
     return static_cast<int>(text.count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
+// Whether the first page of a PDF is wider than high.
+std::optional<bool> PdfIsLandscape(const fs::path& path) {
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const auto box = QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+))")
+                         .match(QString::fromLatin1(file.readAll()));
+    if (!box.hasMatch()) return std::nullopt;
+    return box.captured(1).toDouble() > box.captured(2).toDouble();
+}
+
 struct Program {
     test::TempRoot root;
     VirtualClock clock;
@@ -48,6 +59,7 @@ struct Program {
     fs::path pdf = root.Dir() / "printed.pdf";
     int dialogs = 0;
     std::string jobShown;  // the job name the print dialog is shown
+    std::optional<QPageLayout::Orientation> orientationShown;  // the page it is shown
 
     Program() {
         state.document.records[0] = test::RecordBuilder().Bodymaker(0, 1).Build();
@@ -57,6 +69,7 @@ struct Program {
         ui.printDialog = [this](QPrinter& printer, QWidget*) {
             ++dialogs;
             jobShown = printer.docName().toStdString();
+            orientationShown = printer.pageLayout().orientation();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(pdf.string()));
             return true;
@@ -152,7 +165,7 @@ TEST(PrintScreens, ExportPdfWritesTheFileChosenAndReportsAFailedWrite) {
     Program p;
     const fs::path chosen = p.root.Dir() / "report.pdf";
     std::string offered;
-    p.ui.pdfFileDialog = [&](const std::string& suggested, QWidget*) {
+    p.ui.pdfFileDialog = [&](const std::string&, const std::string& suggested, QWidget*) {
         offered = suggested;
         return chosen.string();
     };
@@ -163,7 +176,9 @@ TEST(PrintScreens, ExportPdfWritesTheFileChosenAndReportsAFailedWrite) {
     EXPECT_EQ(PdfPages(chosen), 1);
     EXPECT_EQ(p.dialogs, 0);  // no printer needed
 
-    p.ui.pdfFileDialog = [](const std::string&, QWidget*) { return std::string(); };
+    p.ui.pdfFileDialog = [](const std::string&, const std::string&, QWidget*) {
+        return std::string();
+    };
     fs::remove(chosen);
     ExportPdf(dlg);
     EXPECT_FALSE(fs::exists(chosen));
@@ -196,19 +211,40 @@ TEST(PrintScreens, ThePreviewOfTheViewShowsExactlyOnePage) {
         p.state.document.records[1] = p.state.document.records[0];
         p.state.document.state.SplitScreen = split ? 1 : 0;
         int pages = -1;
+        std::optional<QPageLayout::Orientation> orientation;
         p.ui.previewDialog = [&](QPrintPreviewDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
             ASSERT_NE(preview, nullptr);
             preview->updatePreview();
             pages = preview->pageCount();
+            orientation = dialog.printer()->pageLayout().orientation();
         };
-        p.ui.PrintPreview([&](PrintDocument& document) {
-            PrintView(document, p.state.print, ViewInputOf(p.state.document),
-                      DrawAreaOf(p.state.geometry), p.state.settings, p.state.graphs);
-        });
+        OnFilePrintPreview(p.state);
         EXPECT_EQ(pages, 1) << (split ? "split" : "primary");
+        EXPECT_EQ(orientation, QPageLayout::Landscape) << (split ? "split" : "primary");
         EXPECT_FALSE(p.state.print.Printing);
     }
+}
+
+// The wide view comes out on a landscape page from the print dialog and from
+// "Export PDF..."; the upright report printed after it is portrait again.
+TEST(PrintScreens, TheViewPrintsOnALandscapePageAndTheReportOnAPortraitOne) {
+    Program p;
+    OnFilePrint(p.state);
+    EXPECT_EQ(p.orientationShown, QPageLayout::Landscape);
+    EXPECT_EQ(PdfIsLandscape(p.pdf), true);
+
+    ExpertSystemScreen(p.state).Print();
+    EXPECT_EQ(p.orientationShown, QPageLayout::Portrait);
+    EXPECT_EQ(PdfIsLandscape(p.pdf), false);
+
+    const fs::path chosen = p.root.Dir() / "view.pdf";
+    p.ui.pdfFileDialog = [&](const std::string&, const std::string&, QWidget*) {
+        return chosen.string();
+    };
+    OnFileExportPdf(p.state);
+    EXPECT_EQ(PdfPages(chosen), 1);
+    EXPECT_EQ(PdfIsLandscape(chosen), true);
 }
 
 }  // namespace

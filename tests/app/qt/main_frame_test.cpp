@@ -232,11 +232,19 @@ TEST_F(MainFrameTest, TheAboutBoxShowsItself) {
 }
 
 TEST_F(MainFrameTest, TheFileMenuPrintsPreviewsAndExportsTheViewOnOnePage) {
+    // With no file shown, "Export PDF..." starts in the data folder.
+    ui.replies.push_back(kIdCancel);
+    frame.RunCommand(kCmdExportPdf);
+    EXPECT_EQ(ui.pdfFolder, (root.Dir() / "Data Files").string());
+
     ChooseFile(WriteData("run.dat"));
     frame.RunCommand(kCmdFileOpen);
     ASSERT_FALSE(state.document.state.NothingLoaded);
 
+    // The view is wide: every way of printing it asks for a landscape page.
+    ui.orientation.reset();
     frame.RunCommand(kCmdPrint);
+    EXPECT_EQ(ui.orientation, PageOrientation::Landscape);
     EXPECT_EQ(ui.printer.started, Texts{"MyPrintJob"});
     EXPECT_EQ(ui.printer.pagesEnded, 1);
     EXPECT_NE(ui.printer.page.FindText("FORWARD STROKE"), nullptr);
@@ -246,13 +254,18 @@ TEST_F(MainFrameTest, TheFileMenuPrintsPreviewsAndExportsTheViewOnOnePage) {
     frame.RunCommand(kCmdPrint);
     EXPECT_EQ(ui.printer.started.size(), 1u);
 
+    ui.orientation.reset();
     frame.RunCommand(kCmdPrintPreview);
+    EXPECT_EQ(ui.orientation, PageOrientation::Landscape);
     EXPECT_EQ(ui.preview.pagesEnded, 1);
     frame.RunCommand(kCmdPrintSetup);
     EXPECT_EQ(ui.CountShown(ScriptedUi::kSetupCaption), 1);
 
+    ui.orientation.reset();
     frame.RunCommand(kCmdExportPdf);
+    EXPECT_EQ(ui.orientation, PageOrientation::Landscape);
     EXPECT_EQ(ui.pdfName, "run.pdf");
+    EXPECT_EQ(ui.pdfFolder, root.Dir().string());  // the shown file's folder
     EXPECT_EQ(ui.pdfFile.page.TextStrings(), ui.printer.page.TextStrings());
 }
 

@@ -113,12 +113,16 @@ TEST(DatabaseScreensTest, TheForbiddenCharacterIsGoneFromTheBoxBeforeDialog217Sh
         }
         int RunModal(ModalScreen& screen) override { return script.RunModal(screen); }
         void PumpMessages() override {}
-        PrintDocument* ChoosePrinter() override { return script.ChoosePrinter(); }
-        PrintDocument* ChoosePdfFile(const std::string& name) override {
-            return script.ChoosePdfFile(name);
+        PrintDocument* ChoosePrinter(PageOrientation orientation) override {
+            return script.ChoosePrinter(orientation);
         }
-        void PrintPreview(const std::function<void(PrintDocument&)>& print) override {
-            script.PrintPreview(print);
+        PrintDocument* ChoosePdfFile(const std::string& folder, const std::string& name,
+                                     PageOrientation orientation) override {
+            return script.ChoosePdfFile(folder, name, orientation);
+        }
+        void PrintPreview(PageOrientation orientation,
+                          const std::function<void(PrintDocument&)>& print) override {
+            script.PrintPreview(orientation, print);
         }
         void PrintSetup() override { script.PrintSetup(); }
     } ui;
