@@ -98,7 +98,7 @@ QWidget* CSetupDlg::BuildContent() {
 
     // The set-up file, the gauge ring and its gains.
     auto* files = new QGridLayout;
-    const auto combo = [this](const char* name) {
+    const auto combo = [](const char* name) {
         auto* c = new QComboBox;
         c->setObjectName(name);
         c->setMinimumWidth(200);
@@ -258,7 +258,7 @@ QWidget* CSetupDlg::BuildPosition(int position) {
     const PositionBoxControls& ids = kPositionBoxControls[position];
     auto* box = new QGroupBox(QString("Gauge Position %1").arg(position + 1));
     auto* grid = new QGridLayout(box);
-    const auto label = [&c](const char* text, std::vector<QWidget*>& group) {
+    const auto label = [](const char* text, std::vector<QWidget*>& group) {
         auto* l = new QLabel(text);
         group.push_back(l);
         return l;
