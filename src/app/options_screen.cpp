@@ -101,21 +101,25 @@ void OptionsScreen::NewFolder() {
 
 std::optional<Settings> OptionsScreen::Accept() {
     Settings result = values;
+    refusedBox = -1;
     for (int box = 0; box < 4; ++box) {
         const auto shown = ParseTypedNumber(alarmTexts[static_cast<std::size_t>(box)]);
         if (!shown) {
+            refusedBox = box;
             TellRefusedValue(ui_, "Please enter a number.");
             return std::nullopt;
         }
         AlarmOf(result, box) = AlarmStored(*shown, values.Units);
     }
     if (const auto refused = CheckTypedInteger(boardText, 0, 99)) {
+        refusedBox = kRefusedBoard;
         TellRefusedValue(ui_, *refused);
         return std::nullopt;
     }
     result.BoardNumber = static_cast<std::int32_t>(*ParseTypedInteger(boardText));
     // A disabled box is taken too, as the board number is.
     if (const auto refused = CheckTypedInteger(durationText, 1, 600)) {
+        refusedBox = kRefusedDuration;
         TellRefusedValue(ui_, *refused);
         return std::nullopt;
     }

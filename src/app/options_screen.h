@@ -64,6 +64,9 @@ class OptionsScreen final : public ModalScreen {
     Settings values;
     std::array<std::string, 4> alarmTexts;
     std::string boardText, durationText;
+    // The box Accept last refused: an AlarmBox, kRefusedBoard, kRefusedDuration, or -1.
+    enum { kRefusedBoard = 4, kRefusedDuration = 5 };
+    int refusedBox = -1;
     std::string dataFolderText;
 
     FolderTree tree;

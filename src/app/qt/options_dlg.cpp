@@ -321,7 +321,20 @@ FolderNodePath COptionsDlg::PathOf(QTreeWidgetItem* item) const {
 
 void COptionsDlg::OnOK() {
     TakeControls();
-    if (screen_.Accept()) accept();
+    if (screen_.Accept()) {
+        accept();
+        return;
+    }
+    // As the framework does: the refused box takes the focus, its text selected.
+    QLineEdit* refused = screen_.refusedBox == OptionsScreen::kRefusedBoard      ? board_
+                         : screen_.refusedBox == OptionsScreen::kRefusedDuration ? duration_
+                         : screen_.refusedBox >= 0
+                             ? alarms_.at(static_cast<std::size_t>(screen_.refusedBox))
+                             : nullptr;
+    if (refused) {
+        refused->setFocus();
+        refused->selectAll();
+    }
 }
 
 int RunOptionsDlg(OptionsScreen& screen, QWidget* parent, const ScreenGeometry& geometry) {

@@ -191,6 +191,14 @@ TEST_F(SetupScreensTest, OptionsWindowConvertsUnitsAndStores) {
     EXPECT_EQ(Child<QLineEdit>(dlg, "DataFolder")->text().toStdString(),
               (root.Dir() / "Docs" / "Plant A").string());
 
+    // A refused duration keeps the window open and hands its box the focus.
+    Type(dlg, "Duration", "601");
+    Child<QPushButton>(dlg, "OK")->click();
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.focusWidget(), Child<QLineEdit>(dlg, "Duration"));
+    EXPECT_EQ(Child<QLineEdit>(dlg, "Duration")->selectedText(), "601");
+    Type(dlg, "Duration", "90");
+
     Child<QPushButton>(dlg, "OK")->click();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     const auto stored = screen.Accept();
