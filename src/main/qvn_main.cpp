@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStringList>
+#include <clocale>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // QApplication takes the user's locale for the C library too; every figure the program
+    // writes and every value it reads uses the decimal point ("%.1f thou"), as its files do.
+    std::setlocale(LC_NUMERIC, "C");
     // The desktop entry and icon the installed program is known by.
     QApplication::setDesktopFileName(QV_APP_ID);
     QApplication::setWindowIcon(QIcon::fromTheme(QV_APP_ID, QIcon(":/" QV_APP_ID ".png")));
