@@ -68,7 +68,11 @@ class CalibrationScreenTest : public ::testing::Test {
                     return 0;
                 }
                 screen = &static_cast<CalibrationScreen&>(s);
-                return RunCalibrationScreenHeadless(*screen, dc);
+                const int result = RunCalibrationScreenHeadless(*screen, dc);
+                // The command owns the screen: keep what the tests read once it has gone.
+                lastTexts = screen->ReadingTexts();
+                lastMembers = screen->Members();
+                return result;
             }));
         ui.onPump = [this, atPump] {
             if (screen && screen->Running()) atPump(*screen);
@@ -76,6 +80,7 @@ class CalibrationScreenTest : public ::testing::Test {
         RunCalibrationCommand(
             CalibrationContext{state.paths, state.settings, state.setup, state.calibration, ui},
             CalibrationHardware{state.acquisition, clock}, true);
+        screen = nullptr;
     }
     int Shown(int id) const {
         int n = 0;
@@ -88,7 +93,9 @@ class CalibrationScreenTest : public ::testing::Test {
     ScriptedUi ui;
     AppState state{root.MakePaths(), clock, ui};
     RecordingDc dc;
-    CalibrationScreen* screen = nullptr;
+    CalibrationScreen* screen = nullptr;  // while the command shows it
+    GaugeReadingTexts lastTexts;          // of the screen last shown
+    CalibrationMembers lastMembers;
 };
 
 TEST_F(CalibrationScreenTest, OpeningAndClosingAtOnceStampsTheLastZero) {
@@ -105,8 +112,8 @@ TEST_F(CalibrationScreenTest, AZeroGainShowsGainZeroAndCalibratesNothing) {
         s.OnAdvancedFunctions();
         if (++pumps > 3) s.OnClose();
     });
-    EXPECT_EQ(screen->ReadingTexts().horizontal, "Gain = 0");
-    EXPECT_EQ(screen->ReadingTexts().vertical, "Error");
+    EXPECT_EQ(lastTexts.horizontal, "Gain = 0");
+    EXPECT_EQ(lastTexts.vertical, "Error");
     EXPECT_EQ(ui.shown.size(), 1u) << "no dialog but the screen";
 }
 
@@ -124,7 +131,7 @@ TEST_F(CalibrationScreenTest, VersionNoticeOncePerOpeningOnTheCradle) {
     }
     EXPECT_EQ(Shown(kCalibrationNoticeDialog), 3) << "not after the tick";
     EXPECT_EQ(Shown(kCalibrationScreenDialog), 8);
-    EXPECT_EQ(screen->Members().calibrationOrientation, 1);
+    EXPECT_EQ(lastMembers.calibrationOrientation, 1);
     EXPECT_EQ(state.settings.CalibrationNoticeSeen, 1);
     EXPECT_EQ(*ReadWholeFile(PreferencesFilePath(state.paths)), EncodePreferences(state.settings));
 
@@ -134,7 +141,7 @@ TEST_F(CalibrationScreenTest, VersionNoticeOncePerOpeningOnTheCradle) {
     ui.shown.clear();
     Run([](CalibrationScreen& s) { s.OnClose(); });
     EXPECT_EQ(Shown(kCalibrationNoticeDialog), 0);
-    EXPECT_EQ(screen->Members().calibrationOrientation, 3);
+    EXPECT_EQ(lastMembers.calibrationOrientation, 3);
 }
 
 }  // namespace
