@@ -132,7 +132,7 @@ void CaptureReplayed(benchmark::State& state, bool card) {
         auto stop = [&] {
             return clock.Now() >= static_cast<std::int64_t>((kSignalSeconds - 0.5) * 1e6);
         };
-        qv::DynamicCapture capture({setup, calibration, settings, clock, ui, stop}, replay);
+        qv::DynamicCapture capture({setup, calibration, settings, clock, ui, stop, stop}, replay);
         int kept = 0;
         qv::RunCaptureLoop(capture, store, setup, settings, clock, 0, stop,
                            [&](const qv::AcceptedStroke&) { ++kept; });

@@ -18,7 +18,7 @@ ScanSample ScanAt(std::span<const std::uint16_t> samples, std::size_t index, Raw
     ScanSample scan{};
     for (std::size_t c = 0; c < kChannels; ++c) {
         std::size_t i = index + c;
-        if (format == RawFormat::Usb) i %= kUsbRingSamples;
+        if (format == RawFormat::Usb && i >= samples.size()) i %= samples.size();
         scan[c] = SampleValue(samples[i], format);
     }
     return scan;
@@ -45,8 +45,7 @@ double PcCardVolts(std::uint16_t raw) {
 std::optional<ScanSample> ReadScan(std::span<const std::uint16_t> samples, std::size_t index,
                                    RawFormat format) {
     if (format == RawFormat::Usb) {
-        if (samples.size() < static_cast<std::size_t>(kUsbRingSamples) ||
-            index >= static_cast<std::size_t>(kUsbRingSamples))
+        if (samples.size() < static_cast<std::size_t>(kUsbRingSamples) || index >= samples.size())
             return std::nullopt;
     } else if (index >= samples.size() || samples.size() - index < kChannels) {
         return std::nullopt;
@@ -103,10 +102,9 @@ bool ResampleWindow(std::span<const std::uint16_t> samples, int start, int end, 
     const bool ring = conversion.format == RawFormat::Usb;
     std::int64_t length = std::int64_t{end} - start;
     if (ring) {
-        if (samples.size() < static_cast<std::size_t>(kUsbRingSamples) ||
-            start >= kUsbRingSamples || end >= kUsbRingSamples)
-            return false;
-        if (length < 0) length += kUsbRingSamples;
+        const auto ringLength = static_cast<std::int64_t>(samples.size());
+        if (ringLength < kUsbRingSamples || start >= ringLength || end >= ringLength) return false;
+        if (length < 0) length += ringLength;
     } else {
         if (length < 0) return false;
         // The short branch reads the scan at the end of the window as well.

@@ -38,9 +38,9 @@ std::uint16_t SampleValue(std::uint16_t raw, RawFormat format);
 double PcCardVolts(std::uint16_t raw);
 
 // The scan whose ch0 sample is at `index`. A PC card block is read as it
-// lies; the USB ring wraps every index at kUsbRingSamples. nullopt when the
-// scan lies outside `samples` (for USB: when the ring is shorter than
-// kUsbRingSamples or index is not inside it).
+// lies; the USB ring (or a longer copy of it) wraps every index at its
+// length. nullopt when the scan lies outside `samples` (for USB: when the
+// ring is shorter than kUsbRingSamples or index is not inside it).
 std::optional<ScanSample> ReadScan(std::span<const std::uint16_t> samples, std::size_t index,
                                    RawFormat format);
 

@@ -71,8 +71,8 @@ UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, i
     return UsbStart::Running;
 }
 
-int NewestScanIndex(std::int32_t curIndex) {
-    if (curIndex < 2) return kUsbRingSamples - 4;
+int NewestScanIndex(std::int32_t curIndex, int ringSamples) {
+    if (curIndex < 2) return ringSamples - 4;
     return (curIndex - 1) / 4 * 4;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "acquisition/acquisition_state.h"
+#include "acquisition/signal_conversion.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 
@@ -50,7 +51,8 @@ UsbStart StartDynamicScan(AcquisitionState& acquisition, Clock& clock, Ui& ui, i
 UsbStatus PollUsb(AcquisitionState& acquisition, int boardNumber);
 void StopDynamicScan(AcquisitionState& acquisition, int boardNumber);
 
-// Start index in the ring of the newest complete scan.
-int NewestScanIndex(std::int32_t curIndex);
+// Start index in the ring of the newest complete scan (also in a copy of
+// the ring that holds more samples).
+int NewestScanIndex(std::int32_t curIndex, int ringSamples = kUsbRingSamples);
 
 }  // namespace qv

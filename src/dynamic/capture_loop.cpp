@@ -17,7 +17,9 @@ int RunCaptureLoop(DynamicCapture& capture, StrokeStore& store, const SetupFile&
         const AcceptedStroke accepted =
             AcceptStroke(store, capture.state, setup, settings.FastBodymaker, clock.Milliseconds());
         if (shown) shown(accepted);
-        if (pumpAndCheckStop()) break;
+        // The strokes one late poll brought are taken together; the user
+        // interface has its turn once they are in.
+        if (capture.StrokeWaiting() ? capture.StopDue() : pumpAndCheckStop()) break;
     }
     capture.StopAcquisition();
     return StrokeCountOf(store);

@@ -41,6 +41,7 @@ void DynamicCapture::PrepareCapture(int positionIndex) {
         usbStroke_.reset();
         usbRunning_ = usb_->Start();
         usbSearch_.Reset();
+        usbCopy_.Reset();
         lastCount_ = 0;
     } else {
         state.TriggerPosition = state.NextTriggerPosition = kFirstTriggerPosition;
@@ -78,23 +79,27 @@ bool DynamicCapture::FindUsbStroke(Found& found) {
     if (!usbRunning_) return Stop(CaptureEnd::Stalled);
     const std::span<const std::uint16_t> ring = usb_->Ring();
     for (;;) {
-        if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);
-        ctx_.clock.Sleep(5);
-        UsbScanStatus status = usb_->Poll();
-        const std::int64_t waitFrom = ctx_.clock.Milliseconds();
-        while (status.curCount == lastCount_) {
+        // What a late poll brought is searched to its end before the next poll.
+        if (!usbSearch_.Behind()) {
             if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);
-            if (ctx_.clock.Milliseconds() - waitFrom > kStallMilliseconds) return Stalled();
-            status = usb_->Poll();
+            ctx_.clock.Sleep(5);
+            UsbScanStatus status = usb_->Poll();
+            const std::int64_t waitFrom = ctx_.clock.Milliseconds();
+            while (status.curCount == lastCount_) {
+                if (ctx_.pumpAndCheckStop()) return Stop(CaptureEnd::Stopped);
+                if (ctx_.clock.Milliseconds() - waitFrom > kStallMilliseconds) return Stalled();
+                status = usb_->Poll();
+            }
+            lastCount_ = status.curCount;
+            copyStatus_ = usbCopy_.Take(ring, status, [this] { return usb_->Poll(); });
         }
-        lastCount_ = status.curCount;
-        usbStroke_ = usbSearch_.Poll(ring, status);
+        usbStroke_ = usbSearch_.Poll(usbCopy_.Samples(), copyStatus_, usbCopy_.IntactFrom());
         if (!usbStroke_) continue;
         const UsbStroke& s = *usbStroke_;
         state.ZoneLength = s.zoneLength;
         state.PeriodKnown = s.periodKnown;
         if (s.periodKnown) state.StrokePeriod = s.period;
-        found = {SignalView{ring, RawFormat::Usb}, Zone{s.entry, s.zoneLength}};
+        found = {SignalView{usbCopy_.Samples(), RawFormat::Usb}, Zone{s.entry, s.zoneLength}};
         return true;
     }
 }

@@ -13,6 +13,7 @@
 #include "dynamic/capture_state.h"
 #include "dynamic/stroke_store.h"
 #include "dynamic/stroke_windows.h"
+#include "dynamic/usb_ring_mirror.h"
 #include "dynamic/usb_stroke_search.h"
 #include "model/gauge_calibration.h"
 #include "model/settings.h"
@@ -30,6 +31,9 @@ struct CaptureContext {
     Ui& ui;
     // PumpAndCheckStop: gives the user interface a turn; true ends the capture.
     std::function<bool()> pumpAndCheckStop;
+    // The same stop test without the turn, asked between the strokes that
+    // one late poll brought together; empty: no stop between them.
+    std::function<bool()> stopDue = {};
 };
 
 // Why the last CaptureStroke returned 0.
@@ -52,6 +56,10 @@ class DynamicCapture {
     int CaptureStroke(const StrokeSlot& out);
     // Stops the acquisition (the USB scan; the card's run bit).
     void StopAcquisition();
+    // A late poll brought samples not searched yet: the next stroke may
+    // follow at once, without waiting for the board.
+    bool StrokeWaiting() const { return usb_ && usbSearch_.Behind(); }
+    bool StopDue() const { return ctx_.stopDue && ctx_.stopDue(); }
 
     CaptureState state;
     CaptureEnd End() const { return end_; }
@@ -92,6 +100,8 @@ class DynamicCapture {
     UsbStrokeSearch usbSearch_;
     std::optional<UsbStroke> usbStroke_;
     std::int32_t lastCount_ = 0;
+    UsbRingMirror usbCopy_;
+    UsbScanStatus copyStatus_{};
 
     // PC card
     bool armedAhead_ = false;

@@ -129,7 +129,8 @@ void DynamicMeasureScreen::OnArmTrigger() {
 
     const Settings& s = app_.settings;
     auto pump = [this] { return PumpAndCheckStop(); };
-    const CaptureContext context{app_.setup, app_.calibration, s, app_.clock, app_.ui, pump};
+    const CaptureContext context{
+        app_.setup, app_.calibration, s, app_.clock, app_.ui, pump, [this] { return StopDue(); }};
     if (s.HardwareType == 1) {
         usb_ = std::make_unique<UsbScanSource>(app_.acquisition, app_.clock, app_.ui, s.BoardNumber,
                                                s.FastBodymaker != 0, pump);
@@ -173,6 +174,11 @@ void DynamicMeasureScreen::DrawTrace(const Alignment* points) {
     RoundPlot plot = plot_;
     plot.scale = traces_.DisplayScale();
     DrawXYTrace(dc, traces_.Colors(), points, plot, kStrokePoints);
+}
+
+bool DynamicMeasureScreen::StopDue() const {
+    return AutoStopDue(app_.settings, store, app_.clock.Milliseconds()) ||
+           (repaintPending_ && firstPaintDone_) || stopRequested_;
 }
 
 bool DynamicMeasureScreen::PumpAndCheckStop() {

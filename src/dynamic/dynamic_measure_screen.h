@@ -51,6 +51,8 @@ class DynamicMeasureScreen final : public ModalScreen {
     void OnArmTrigger();
     // True when the measurement must end; gives the user interface a turn.
     bool PumpAndCheckStop();
+    // The same test without the turn.
+    bool StopDue() const;
     // "STOP MEASUREMENT", also closing the window.
     void OnOK();
     // The window system asked for a repaint (the window was resized or

@@ -71,17 +71,24 @@ MeasureOutcome MeasureDynamic(MeasurementParts app, const MeasureRequest& reques
 
     StrokeStore store;
     const std::int64_t armedMs = app.clock.Milliseconds();
-    auto pumpAndCheckStop = [&] {
-        const std::int64_t now = app.clock.Milliseconds();
-        if (AutoStopDue(app.settings, store, now)) return true;
-        app.ui.PumpMessages();
+    const auto limitReached = [&](std::int64_t now) {
         if (request.strokes > 0 && out.strokesCaptured >= request.strokes) return true;
         const double elapsed = (now - armedMs) / 1000.0;
         if (request.seconds > 0 && elapsed >= request.seconds) return true;
         return request.timeoutSeconds > 0 && elapsed >= request.timeoutSeconds;
     };
-    const CaptureContext context{app.setup, app.calibration, app.settings,
-                                 app.clock, app.ui,          pumpAndCheckStop};
+    auto pumpAndCheckStop = [&] {
+        const std::int64_t now = app.clock.Milliseconds();
+        if (AutoStopDue(app.settings, store, now)) return true;
+        app.ui.PumpMessages();
+        return limitReached(now);
+    };
+    auto stopDue = [&] {
+        const std::int64_t now = app.clock.Milliseconds();
+        return AutoStopDue(app.settings, store, now) || limitReached(now);
+    };
+    const CaptureContext context{app.setup, app.calibration,  app.settings, app.clock,
+                                 app.ui,    pumpAndCheckStop, stopDue};
     UsbScanSource usb(app.acquisition, app.clock, app.ui, app.settings.BoardNumber,
                       app.settings.FastBodymaker != 0, pumpAndCheckStop);
     CardBlockReader card(app.acquisition);

@@ -8,20 +8,30 @@ namespace qv {
 
 namespace {
 
-constexpr int kRing = kUsbRingSamples;
-// Older than this, the ring may already have overwritten a stroke's samples.
-constexpr std::int64_t kMaxEdgeAge = 14001;
-
-int Mod(int i) {
-    i %= kRing;
-    return i < 0 ? i + kRing : i;
-}
+// An edge this close to a ring length old may have been overwritten by the
+// time its stroke is read: on the board's ring, older than 14001 samples.
+constexpr std::int64_t kOverwriteMargin = kUsbRingSamples - 14001;
+// What a prompt poll brings: 5 ms of the fast scan.
+constexpr int kPromptPollSamples = 100;
+// How far before the previous poll's newest scan a walk may look: the special
+// capture's reach back for an exit and its 400-sample check of an entry.
+constexpr int kLookBack = 800;
 
 }  // namespace
 
+int UsbStrokeSearch::Mod(int i) const {
+    i %= ringSize_;
+    return i < 0 ? i + ringSize_ : i;
+}
+
+std::int64_t UsbStrokeSearch::MaxEdgeAge() const {
+    return ringSize_ - kOverwriteMargin;
+}
+
 void UsbStrokeSearch::Reset() {
     ClearEdges();
-    prevIndex_ = 0;
+    prevIndex_ = targetIndex_ = 0;
+    prevCount_ = 0;
     coveredLag_ = 0;
     prevState_ = Presence::Unknown;
 }
@@ -46,7 +56,7 @@ bool UsbStrokeSearch::ConfirmedUncovered(int offset) const {
 }
 
 UsbStrokeSearch::Edge UsbStrokeSearch::EdgeAt(int offset) const {
-    return Edge{Mod(newest_ - offset), std::int64_t{status_.curCount} - offset, true, true};
+    return Edge{Mod(newest_ - offset), count_ - offset, true, true};
 }
 
 std::optional<int> UsbStrokeSearch::FindCovered(int from, int step, int limit) const {
@@ -161,7 +171,7 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
     Edge& entry = latest ? latestEntry_ : olderEntry_;
     Edge& exit = latest ? latestExit_ : olderExit_;
     bool ok =
-        status_.curCount - entry.count <= kMaxEdgeAge && Refine(entry, false) && Refine(exit, true);
+        targetCount_ - entry.count <= MaxEdgeAge() && Refine(entry, false) && Refine(exit, true);
     UsbStroke s;
     s.fromLatest = latest;
     if (ok && latest && olderExit_.valid) {
@@ -183,27 +193,66 @@ std::optional<UsbStroke> UsbStrokeSearch::Complete() {
     return s;
 }
 
-std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring,
-                                               const UsbScanStatus& status) {
-    ring_ = ring;
-    status_ = status;
-    newest_ = NewestScanIndex(status.curIndex);
-    fresh_ = Mod(newest_ - prevIndex_);
-
-    bool covered = CoveredAt(0);
-    int lag = 0;
-    if (special_ && !covered) {
-        for (int back = 100; back < 400 && !covered; back += 100)
+// The presence at the newest scan; special capture takes it as covered when
+// a covered scan lies less than 400 samples before it (`lag` back).
+UsbStrokeSearch::Presence UsbStrokeSearch::NewestPresence(int& lag) const {
+    lag = 0;
+    if (CoveredAt(0)) return Presence::Covered;
+    if (special_)
+        for (int back = 100; back < 400; back += 100)
             if (CoveredAt(back)) {
-                covered = true;
                 lag = back;
+                return Presence::Covered;
             }
+    return Presence::Uncovered;
+}
+
+std::optional<UsbStroke> UsbStrokeSearch::Poll(std::span<const std::uint16_t> ring,
+                                               const UsbScanStatus& status,
+                                               std::int64_t intactFrom) {
+    if (ring.size() < 4) return std::nullopt;
+    ring_ = ring;
+    ringSize_ = static_cast<int>(ring.size());
+    targetIndex_ = NewestScanIndex(status.curIndex, ringSize_);
+    targetCount_ = status.curCount;
+    if (prevState_ == Presence::Unknown) {
+        prevCount_ = targetCount_ - Mod(targetIndex_ - prevIndex_);
+    } else {
+        const std::int64_t oldest = std::max(intactFrom, targetCount_ - ringSize_);
+        if (prevCount_ < oldest) SkipTo(oldest + kLookBack);
     }
-    Walk(covered);
+    while (Behind()) {
+        if (auto stroke = Step(std::min(kPromptPollSamples, Mod(targetIndex_ - prevIndex_))))
+            return stroke;
+    }
+    return std::nullopt;
+}
+
+// One step through the poll's samples, searched as a poll that came then.
+std::optional<UsbStroke> UsbStrokeSearch::Step(int fresh) {
+    newest_ = Mod(prevIndex_ + fresh);
+    count_ = targetCount_ - Mod(targetIndex_ - newest_);
+    fresh_ = fresh;
+    int lag = 0;
+    const Presence now = NewestPresence(lag);
+    Walk(now == Presence::Covered);
     prevIndex_ = newest_;
+    prevCount_ = count_;
     coveredLag_ = lag;
-    prevState_ = covered ? Presence::Covered : Presence::Uncovered;
+    prevState_ = now;
     return Complete();
+}
+
+// The samples since the previous poll run back past what the ring still
+// holds: the edges known are of no use, and the search starts again at
+// `count` with the presence found there.
+void UsbStrokeSearch::SkipTo(std::int64_t count) {
+    ClearEdges();
+    const auto back =
+        static_cast<int>(std::clamp<std::int64_t>(targetCount_ - count, 0, ringSize_ - 4)) / 4 * 4;
+    prevIndex_ = newest_ = Mod(targetIndex_ - back);
+    prevCount_ = count_ = targetCount_ - back;
+    prevState_ = NewestPresence(coveredLag_);
 }
 
 void UsbStrokeSearch::StrokeTaken(const UsbStroke& stroke, std::int32_t curCount) {
@@ -212,7 +261,7 @@ void UsbStrokeSearch::StrokeTaken(const UsbStroke& stroke, std::int32_t curCount
         latestExit_ = latestEntry_ = olderEntry_ = Edge{};
         return;
     }
-    const bool fresh = curCount - olderEntry_.count < kMaxEdgeAge;
+    const bool fresh = curCount - olderEntry_.count < MaxEdgeAge();
     olderEntry_ = Edge{};
     if (!fresh) ClearEdges();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/sensor_fault_dlg.h"
@@ -175,18 +176,31 @@ TEST_P(EachPath, MovementDriftReturnShiftAndRamOffsetReachTheRecord) {
     }
 }
 
-TEST(SlowPolls, SpecialCaptureOnTheRingKeepsEveryStrokeWhenPollsComeSlowly) {
-    // A busy window: polls 1,800 to 2,200 samples apart (90–110 ms at 20,000 samples/s).
-    for (int pollMs : {5, 90, 100, 110}) {
-        SCOPED_TRACE(pollMs);
-        test::MeasurementRig m(test::MachineAt(1, 250, true), true, true);
-        m.app.setup.SpecialDataCapture = 1;
-        int turn = 0;
-        m.ui.onPump = [&] { m.clock.Sleep(pollMs == 5 ? 0 : pollMs - 10 + 10 * (turn++ % 3)); };
-        const MeasureOutcome out = m.Run(1, 0, 24.5);
-        // 250 strokes a minute: about 100 strokes in the run, every one kept.
-        EXPECT_GE(out.strokesCaptured, 98);
-    }
+TEST(SlowPolls, TheRingKeepsEveryStrokeWhenTheUserInterfaceIsSlow) {
+    struct Row {
+        int position;
+        int cpm;
+        std::vector<int> turnsMs;
+    };
+    // The fast scan's ring holds 794 ms, the low-speed scan's 1984 ms; two
+    // turns may come between polls, so the longest turns leave a ring length.
+    const Row rows[] = {
+        {1, 250, {0, 100, 250, 390}}, {2, 400, {0, 100, 250, 390}}, {1, 120, {0, 500, 980}}};
+    for (const Row& row : rows)
+        for (int turnMs : row.turnsMs)
+            for (bool special : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.cpm << " cpm, turns of " << turnMs
+                                                << " ms, special capture " << special);
+                test::MeasurementRig m(test::MachineAt(row.position, row.cpm, false), true, true);
+                m.app.setup.SpecialDataCapture = special;
+                m.BusyUserInterface(turnMs);
+                const double seconds = 12;
+                const MeasureOutcome out = m.Run(1, 0, seconds);
+                const int inRun = static_cast<int>(seconds * row.cpm / 60);
+                EXPECT_GE(out.strokesCaptured, inRun - 1);
+                EXPECT_LE(out.strokesCaptured, inRun + 1);
+                EXPECT_NEAR(m.Record().SpeedCpm, row.cpm, 1);
+            }
 }
 
 TEST_P(EachPath, DeadSensorOnTheFirstStrokeEndsTheCapture) {

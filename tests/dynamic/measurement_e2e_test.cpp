@@ -1,6 +1,8 @@
 // Whole dynamic measurements against the simulated bodymaker under the
 // virtual clock, on both paths, in Auto and Manual capture, at both gauge
-// positions, fast and with the low-speed option.
+// positions, fast and with the low-speed option, and on the USB path with a
+// user interface so slow that the board's ring is polled about a ring
+// length apart.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,9 @@ namespace {
 struct Case {
     bool usb;
     bool autoCapture;
-    int position;  // 1 or 2
-    int cpm;       // 400, or 120 with the low-speed option; 250–350 at the PC card's die end
+    int position;      // 1 or 2
+    int cpm;           // 400, or 120 with the low-speed option; 250–350 at the PC card's die end
+    int uiTurnMs = 0;  // how long each turn of the user interface takes
 };
 
 HardwareConfig Machine(const Case& c, bool quiet) {
@@ -28,6 +31,7 @@ TEST_P(MeasurementMatrix, QuietMachineGivesItsOffsets) {
     const Case c = GetParam();
     const HardwareConfig hw = Machine(c, true);
     test::MeasurementRig m(hw, c.usb, c.autoCapture);
+    m.BusyUserInterface(c.uiTurnMs);
     const MeasureOutcome out = m.Run(c.position, 12);
     ASSERT_TRUE(out.refused.empty()) << out.refused;
     EXPECT_EQ(out.strokesCaptured, 12);
@@ -57,6 +61,7 @@ TEST_P(MeasurementMatrix, QuietMachineGivesItsOffsets) {
 TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
     const Case c = GetParam();
     test::MeasurementRig quiet(Machine(c, true), c.usb, c.autoCapture);
+    quiet.BusyUserInterface(c.uiTurnMs);
     ASSERT_TRUE(quiet.Run(c.position, 12).refused.empty());
     MeasurementRecord runs[2];
     for (int seed : {1, 2}) {
@@ -65,6 +70,7 @@ TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
         hw.vibrationThou = 0;
         hw.seed = static_cast<std::uint64_t>(seed);
         test::MeasurementRig m(hw, c.usb, c.autoCapture);
+        m.BusyUserInterface(c.uiTurnMs);
         const MeasureOutcome out = m.Run(c.position, 12);
         ASSERT_EQ(out.strokesCaptured, 12) << "seed " << seed;
         runs[seed - 1] = m.Record();
@@ -97,6 +103,12 @@ std::vector<Case> AllCases() {
     // meets the trigger: the speeds around the default.
     for (bool autoCapture : {true, false})
         for (int cpm : {250, 260, 350}) cases.push_back({false, autoCapture, 2, cpm});
+    // Two turns may come between polls: half the ring's 794 ms of the fast
+    // scan, 1984 ms of the low-speed scan.
+    for (bool autoCapture : {true, false})
+        for (int position : {1, 2})
+            for (int cpm : {400, 120})
+                cases.push_back({true, autoCapture, position, cpm, cpm == 120 ? 980 : 390});
     return cases;
 }
 
@@ -106,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, MeasurementMatrix, ::testing::ValuesIn(AllCases(
                              return std::string(c.usb ? "usb" : "pccard") +
                                     (c.autoCapture ? "_auto" : "_manual") + "_pos" +
                                     std::to_string(c.position) + "_" + std::to_string(c.cpm) +
-                                    "cpm";
+                                    "cpm" + (c.uiTurnMs ? "_busy_ui" : "");
                          });
 
 }  // namespace

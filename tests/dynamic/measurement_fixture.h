@@ -49,6 +49,16 @@ class MeasurementRig {
     }
     const MeasurementRecord& Record() const { return app.document.records[0]; }
 
+    // A busy window: every turn of the user interface takes about `turnMs`
+    // (±10 ms), so the board is polled that long apart, twice as long after
+    // a stroke (the capture gives a turn before each poll and after each stroke).
+    void BusyUserInterface(int turnMs) {
+        if (turnMs <= 0) return;
+        ui.onPump = [this, turnMs, turn = 0]() mutable {
+            clock.Sleep(turnMs - 10 + 10 * (turn++ % 3));
+        };
+    }
+
     TempRoot root;
     VirtualClock clock;
     ScriptedUi ui;

@@ -9,6 +9,7 @@
 #include "acquisition/presence.h"
 #include "dynamic/card_stroke_search.h"
 #include "dynamic/stroke_windows.h"
+#include "dynamic/usb_ring_mirror.h"
 #include "dynamic/usb_stroke_search.h"
 
 namespace qv {
@@ -131,6 +132,27 @@ std::vector<UsbStroke> PollStrokes(const Signal& s, bool special, long samples, 
     return strokes;
 }
 
+// As the capture polls: the ring copied at each poll, and every stroke of a
+// late poll taken before the next.
+std::vector<UsbStroke> CopiedRingStrokes(const Signal& s, bool special, long samples, long step) {
+    RingFeed feed(s);
+    UsbRingMirror copy;
+    UsbStrokeSearch search(kThresholds, special);
+    search.Reset();
+    std::vector<UsbStroke> strokes;
+    for (long done = 0; done < samples; done += step) {
+        const UsbScanStatus board = feed.Advance(step);
+        const UsbScanStatus status = copy.Take(feed.Ring(), board, {});
+        do {
+            if (auto stroke = search.Poll(copy.Samples(), status, copy.IntactFrom())) {
+                strokes.push_back(*stroke);
+                search.StrokeTaken(*stroke, status.curCount);
+            }
+        } while (search.Behind());
+    }
+    return strokes;
+}
+
 TEST(UsbStrokeSearch, OneStrokePerZoneWithRefinedEdges) {
     Signal s;
     for (long step : {100L, 132L, 900L}) {
@@ -152,6 +174,38 @@ TEST(UsbStrokeSearch, SpecialCaptureBridgesAShortGap) {
     const auto bridged = PollStrokes(gap, true, 40000, 100);
     ASSERT_GE(bridged.size(), 8u);
     for (const UsbStroke& k : bridged) EXPECT_EQ(k.zoneLength, 2400);
+}
+
+TEST(UsbStrokeSearch, LatePollsFindTheStrokesPromptPollsFind) {
+    Signal gap;
+    gap.gapFrom = 1000;
+    gap.gapLength = 300;
+    for (const Signal& s : {Signal{}, gap}) {
+        for (bool special : {false, true}) {
+            const auto prompt = CopiedRingStrokes(s, special, 90000, 100);
+            ASSERT_GE(prompt.size(), 20u);
+            // Up to a whole ring between polls.
+            for (long step : {900L, 4500L, 9000L, 15000L}) {
+                SCOPED_TRACE(testing::Message() << "gap " << s.gapLength << " special " << special
+                                                << " step " << step);
+                const auto late = CopiedRingStrokes(s, special, 90000, step);
+                ASSERT_EQ(late.size(), prompt.size());
+                for (std::size_t i = 0; i < late.size(); ++i) {
+                    EXPECT_EQ(late[i].entry, prompt[i].entry) << i;
+                    EXPECT_EQ(late[i].zoneLength, prompt[i].zoneLength) << i;
+                    EXPECT_EQ(late[i].period, prompt[i].period) << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(UsbStrokeSearch, PollsFurtherApartThanTheRingLoseOnlyTheStrokesOverwritten) {
+    Signal s;
+    const auto strokes = CopiedRingStrokes(s, false, 200000, 40000);
+    // A ring length of each 40000 samples survives: its three whole zones.
+    EXPECT_GE(strokes.size(), 10u);
+    for (const UsbStroke& k : strokes) EXPECT_EQ(k.zoneLength, 2400);
 }
 
 TEST(CardStrokeSearch, RandomStrokesStayInsideTheBlock) {
