@@ -9,6 +9,7 @@
 #include "calibration/calibration_store.h"
 #include "model/setup_codec.h"
 #include "platform/binio.h"
+#include "platform/text_encoding.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -67,7 +68,7 @@ std::optional<std::string> AssignMarker(SetupFile& setup, std::string_view key,
         if (colon == std::string_view::npos) return Refused(key, "give ANGLE:TEXT");
         const std::string_view angle = value.substr(0, colon), text = value.substr(colon + 1);
         if (const auto refused = CheckTypedInteger(angle, 0, 360)) return Refused(key, *refused);
-        if (text.size() > kMarkerTextChars)
+        if (Utf8ToStoredText(text).size() > kMarkerTextChars)
             return Refused(key, TextLengthMessage(kMarkerTextChars));
         const int a = static_cast<int>(*ParseTypedInteger(angle));
         const bool replaces =
@@ -96,8 +97,11 @@ std::optional<std::string> AssignSetupValue(const Paths& paths, SetupFile& setup
         return Refused(key, "no set-up field that can be set");
     if (const SetupBox* box = FindSetupBox(field, position)) {
         if (const auto refused = CheckSetupBox(*box, value)) return Refused(key, *refused);
-    } else if (field == "GaugeRingName" || field == "RamCalibrationName" ||
-               field == "PunchCalibrationName") {
+        StoreSetupBox(setup, *box, value);
+        return std::nullopt;
+    }
+    if (field == "GaugeRingName" || field == "RamCalibrationName" ||
+        field == "PunchCalibrationName") {
         if (const auto refused = CheckName(paths, field, value)) return Refused(key, *refused);
     } else {
         const auto choice = std::find_if(std::begin(kChoices), std::end(kChoices),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/setup_field_text.h"
+#include "platform/text_encoding.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -67,7 +68,8 @@ const SetupBox* FindSetupBox(std::string_view key, int position) {
 }
 
 std::string SetupBoxText(const SetupFile& setup, const SetupBox& box) {
-    return SetupFieldText(setup, box.key, box.position).value_or("");
+    const std::string text = SetupFieldText(setup, box.key, box.position).value_or("");
+    return box.kind == SetupBoxKind::Text ? StoredTextToUtf8(text) : text;
 }
 
 std::optional<std::string> CheckSetupBox(const SetupBox& box, std::string_view text) {
@@ -77,14 +79,21 @@ std::optional<std::string> CheckSetupBox(const SetupBox& box, std::string_view t
         case SetupBoxKind::Number:
             return CheckTypedNumber(text, box.min, box.max);
         case SetupBoxKind::Text:
-            if (text.size() > box.maxChars) return TextLengthMessage(box.maxChars);
+            if (Utf8ToStoredText(text).size() > box.maxChars)
+                return TextLengthMessage(box.maxChars);
             return std::nullopt;
     }
     return std::nullopt;
 }
 
 void StoreSetupBox(SetupFile& setup, const SetupBox& box, std::string_view text) {
-    StoreSetupFieldText(setup, box.key, box.position, text);
+    if (box.kind != SetupBoxKind::Text) {
+        StoreSetupFieldText(setup, box.key, box.position, text);
+        return;
+    }
+    const std::string stored = SetupFieldText(setup, box.key, box.position).value_or("");
+    StoreSetupFieldText(setup, box.key, box.position,
+                        StoredTextAfterEdit(stored, text, box.maxChars));
 }
 
 int ZoneOffsetOfText(std::string_view text) {

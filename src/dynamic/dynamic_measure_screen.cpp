@@ -6,6 +6,7 @@
 #include "dynamic/capture_loop.h"
 #include "dynamic/dynamic_target.h"
 #include "dynamic/headless_measurement.h"
+#include "model/field_text.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ constexpr Color kLineColor = Rgb(100, 100, 100);
 constexpr Color kNoteColor = Rgb(200, 0, 0);
 
 std::string PositionName(const SetupFile& setup, int index) {
-    return TextOf(setup.Positions[index == 1 ? 1 : 0].Name);
+    return FieldText(setup.Positions[index == 1 ? 1 : 0].Name);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "dynamic/gauge_position_choice.h"
 
+#include "model/field_text.h"
 #include "platform/binio.h"
 
 namespace qv {
 
 GaugePositionChoice::GaugePositionChoice(const SetupFile& setup) {
     for (int i = 0; i < 2; ++i) {
-        names[static_cast<std::size_t>(i)] = TextOf(setup.Positions[i].Name);
+        names[static_cast<std::size_t>(i)] = FieldText(setup.Positions[i].Name);
         enabled[static_cast<std::size_t>(i)] = setup.Positions[i].Enabled != 0;
     }
 }

@@ -118,7 +118,7 @@ bool ResetMeasurementZone(MeasurementParts app, int position, SetupFile& edited)
         return false;
     }
     GaugePosition& p = edited.Positions[position == 1 ? 1 : 0];
-    app.ui.Ask(ZoneResetDialog(TextOf(p.Name)));
+    app.ui.Ask(ZoneResetDialog(FieldText(p.Name)));
     edited.InRangeVolts = learned->InRangeVolts;
     p.ZoneWidth = static_cast<std::int16_t>(learned->ZoneWidth);
     p.ZoneFrom = static_cast<std::int16_t>(p.ZoneOffset + 180 - learned->ZoneWidth / 2);

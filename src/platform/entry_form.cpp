@@ -1,5 +1,6 @@
 #include "platform/entry_form.h"
 
+#include "platform/text_encoding.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -16,7 +17,9 @@ std::optional<std::string> FieldRefusal(const FormField& f) {
     if (!f.enabled) return std::nullopt;
     switch (f.kind) {
         case FormField::Kind::Text:
-            if (f.maxChars != 0 && f.text.size() > f.maxChars) return TextLengthMessage(f.maxChars);
+            // The field stores Windows-1252 where it can: one byte a character.
+            if (f.maxChars != 0 && Utf8ToStoredText(f.text).size() > f.maxChars)
+                return TextLengthMessage(f.maxChars);
             return std::nullopt;
         case FormField::Kind::Integer:
             if (f.min > f.max) {

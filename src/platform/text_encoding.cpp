@@ -94,4 +94,22 @@ std::string Utf8ToStoredText(std::string_view utf8) {
     return out;
 }
 
+std::string StoredTextWithin(std::string_view typed, std::size_t maxBytes) {
+    std::string text(typed);
+    for (;;) {
+        std::string stored = Utf8ToStoredText(text);
+        if (stored.size() <= maxBytes) return stored;
+        // Drop the last character: step back over its continuation bytes.
+        std::size_t n = text.size() - 1;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        text.resize(n);
+    }
+}
+
+std::string StoredTextAfterEdit(std::string_view stored, std::string_view shown,
+                                std::size_t maxBytes) {
+    if (StoredTextToUtf8(stored) == shown) return std::string(stored);
+    return StoredTextWithin(shown, maxBytes);
+}
+
 }  // namespace qv

@@ -22,4 +22,13 @@ char32_t Windows1252CodePoint(unsigned char byte);
 // otherwise the UTF-8 itself.
 std::string Utf8ToStoredText(std::string_view utf8);
 
+// The bytes to store for a typed text in a field of `maxBytes` bytes before
+// its terminator: cut by whole characters until they fit.
+std::string StoredTextWithin(std::string_view typed, std::size_t maxBytes);
+
+// The bytes to store for a text shown from `stored` and perhaps edited into
+// `shown`: the stored bytes themselves while the text is unchanged.
+std::string StoredTextAfterEdit(std::string_view stored, std::string_view shown,
+                                std::size_t maxBytes);
+
 }  // namespace qv

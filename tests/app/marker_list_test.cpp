@@ -51,6 +51,21 @@ TEST(MarkerList, SetupSlotsBeyondTheCountKeepWhatTheyHeld) {
     EXPECT_EQ(MarkersOf(setup).size(), 16u);
 }
 
+TEST(MarkerList, TextsShowAsUtf8AndKeepTheirBytesUntilEdited) {
+    SetupFile setup;
+    SetText(setup.Markers[0].Text, "Dome 20\xB0");  // Windows-1252
+    SetText(setup.Markers[1].Text, "5\xC2\xB5m");   // UTF-8 of an earlier build
+    setup.Markers[1].Angle = 90;
+    setup.MarkerCount = 2;
+    MarkerList list = MarkersOf(setup);
+    EXPECT_EQ(list, (MarkerList{{0, "Dome 20\u00B0"}, {90, "5\u00B5m"}}));
+    InsertMarker(list, {45, "Nose 30\u00B0"});
+    StoreMarkers(setup, list);
+    EXPECT_EQ(TextOf(setup.Markers[0].Text), "Dome 20\xB0");
+    EXPECT_EQ(TextOf(setup.Markers[1].Text), "Nose 30\xB0") << "typed: the code page";
+    EXPECT_EQ(TextOf(setup.Markers[2].Text), "5\xC2\xB5m");
+}
+
 std::function<int(ModalScreen&)> Typing(std::string angle, std::string text) {
     return [=](ModalScreen& s) {
         auto& form = static_cast<EntryForm&>(s);
@@ -98,6 +113,18 @@ TEST(MarkersScreen, AddEditDeleteThroughTheirBoxes) {
     ui.replies = {kIdCancel};
     screen.Add();
     EXPECT_FALSE(screen.changed);
+}
+
+TEST(MarkersScreen, ThirtyOneCharactersOfTheCodePageFillTheField) {
+    ScriptedUi ui;
+    MarkersScreen screen({}, ui);
+    const std::string typed = std::string(30, 'x') + "\u00B0";  // 32 bytes of UTF-8
+    ui.replies = {Typing("10", typed)};
+    screen.Add();
+    ASSERT_EQ(screen.list, (MarkerList{{10, typed}}));
+    SetupFile setup;
+    StoreMarkers(setup, screen.list);
+    EXPECT_EQ(TextOf(setup.Markers[0].Text), std::string(30, 'x') + "\xB0");
 }
 
 TEST(MarkersScreen, AddOnAFullListDoesNothing) {

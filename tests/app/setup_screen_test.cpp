@@ -225,6 +225,18 @@ TEST_F(SetupScreenTest, OkSavesEveryGroupOfControlsUnderTheNameGiven) {
     EXPECT_EQ(OnDisk("Default"), DefaultSetup());
 }
 
+TEST_F(SetupScreenTest, PositionNamesShowAsUtf8AndKeepTheirBytesUntilEdited) {
+    SetText(setup.Positions[0].Name, "IRON 1\xB0");  // Windows-1252
+    ui.replies = {SaveAs("Line 9")};
+    ASSERT_TRUE(Edit([](SetupScreen& s) {
+        EXPECT_EQ(s.BoxText(1116), "IRON 1\u00B0");
+        // Twenty characters, one byte each in the code page.
+        s.TypeBox(1117, "DIE END 20\u00B0 AND XYZW");
+    }));
+    EXPECT_EQ(TextOf(setup.Positions[0].Name), "IRON 1\xB0");
+    EXPECT_EQ(TextOf(setup.Positions[1].Name), "DIE END 20\xB0 AND XYZW");
+}
+
 TEST_F(SetupScreenTest, ValuesOutOfRangeKeepTheScreenOpen) {
     struct Case {
         int control;

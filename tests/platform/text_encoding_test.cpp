@@ -37,5 +37,22 @@ TEST(TextEncodingTest, TypedTextsAreStoredInTheCodePageWhereTheyFit) {
         EXPECT_EQ(StoredTextToUtf8(Utf8ToStoredText(typed)), typed);
 }
 
+TEST(TextEncodingTest, AnEditedTextIsStoredAgainOnlyWhenChanged) {
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* kept;
+    } cases[] = {
+        {"20\xB0", "20\u00B0", "20\xB0"},          // unchanged Windows-1252
+        {"20\xC2\xB0", "20\u00B0", "20\xC2\xB0"},  // unchanged UTF-8 of an earlier build
+        {"\x81x", "\uFFFDx", "\x81x"},             // a byte of no character, unchanged
+        {"20\xC2\xB0", "25\u00B0", "25\xB0"},      // edited: the code page
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoredTextAfterEdit(c.stored, c.shown, 20), c.kept);
+    // Cut by whole characters to the field.
+    EXPECT_EQ(StoredTextWithin("abc\u00B0", 4), "abc\xB0");
+    EXPECT_EQ(StoredTextWithin("ab\u03A9", 3), "ab");
+}
+
 }  // namespace
 }  // namespace qv
