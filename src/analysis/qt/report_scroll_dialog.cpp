@@ -1,5 +1,6 @@
 #include "analysis/qt/report_scroll_dialog.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -117,6 +118,28 @@ QPushButton* ReportButton(QWidget* parent, const char* text, int x, int y, int w
     return b;
 }
 
+namespace {
+
+// Opens a split button's menu from the keyboard: Alt+Down or F4, as a combo
+// box opens its list.
+class MenuKeys final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F4 &&
+            !(key->key() == Qt::Key_Down && key->modifiers().testFlag(Qt::AltModifier)))
+            return false;
+        static_cast<QToolButton*>(watched)->showMenu();
+        return true;
+    }
+};
+
+}  // namespace
+
 QToolButton* PrintButton(QWidget* parent, int x, int y, int w, int h, std::function<void()> print,
                          std::function<void()> exportPdf) {
     auto* b = new QToolButton(parent);
@@ -128,6 +151,7 @@ QToolButton* PrintButton(QWidget* parent, int x, int y, int w, int h, std::funct
     QObject::connect(menu->addAction("Export PDF..."), &QAction::triggered, b,
                      std::move(exportPdf));
     b->setMenu(menu);
+    b->installEventFilter(new MenuKeys(b));
     QObject::connect(b, &QToolButton::clicked, b, std::move(print));
     return b;
 }

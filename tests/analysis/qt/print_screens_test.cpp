@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <optional>
@@ -182,6 +185,28 @@ TEST(PrintScreens, ExportPdfWritesTheFileChosenAndReportsAFailedWrite) {
     fs::remove(chosen);
     ExportPdf(dlg);
     EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST(PrintScreens, AltDownOrF4OnThePrintButtonOpensItsExportMenu) {
+    Program p;
+    ExpertSystemScreen report(p.state);
+    CExpertSystemDlg dlg(report, p.state.geometry, nullptr);
+    QToolButton* print = PrintButton(dlg);
+    ASSERT_NE(print, nullptr);
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        bool opened = false;
+        // The menu runs its own loop until it is closed.
+        QTimer::singleShot(0, [&] {
+            QWidget* menu = QApplication::activePopupWidget();
+            opened = menu != nullptr && menu == print->menu();
+            if (menu) menu->close();
+        });
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(print, &press);
+        EXPECT_TRUE(opened) << key;
+    }
+    EXPECT_EQ(p.dialogs, 0) << "nothing printed";
 }
 
 TEST(PrintScreens, APdfThatCannotBeWrittenLeavesNoFileAndSaysWhy) {
