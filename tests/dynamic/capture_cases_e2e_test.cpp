@@ -10,7 +10,6 @@
 #include "acquisition/hardware_not_detected_dlg.h"
 #include "acquisition/sensor_fault_dlg.h"
 #include "measurement_fixture.h"
-#include "record/stroke_statistics.h"
 
 namespace qv {
 namespace {
@@ -112,68 +111,6 @@ TEST_P(EachPath, DriftCountsFromTheStartOfTheCaptureNotOfTheProgram) {
     const float firstMean = first.BlockMean[0][0];
     ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
     EXPECT_NEAR(m.Record().BlockMean[0][0], firstMean, 0.01) << "a second run reads the same";
-}
-
-TEST_P(EachPath, MovementDriftReturnShiftAndRamOffsetReachTheRecord) {
-    const int cpm = 400;
-    // The forward window (Manual capture, position 1) over the sleeve's
-    // movement from the zone entry (70°) to the sleeve end (110°).
-    const auto movedOver = [](const MeasurementRecord& r) {
-        return (r.ForwardWindowEnd - r.ForwardWindowStart) / 40.0f;
-    };
-    {
-        SCOPED_TRACE("movement");
-        HardwareConfig hw = test::MachineAt(1, cpm, true);
-        hw.movementH = 2.0;
-        hw.movementV = -1.0;
-        test::MeasurementRig m(hw, GetParam(), false);
-        ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
-        const RunFigures f = ComputeRunFigures(m.Record(), true, kDomeScaleBeforeDrawing);
-        // FitChange is the line at the first point minus the line at the last.
-        EXPECT_NEAR(f.FitChange[0], -2.0f * movedOver(m.Record()), 0.1);
-        EXPECT_NEAR(f.FitChange[1], 1.0f * movedOver(m.Record()), 0.1);
-    }
-    {
-        SCOPED_TRACE("return shift");
-        HardwareConfig hw = test::MachineAt(1, cpm, true);
-        hw.returnShiftH = 1.5;
-        hw.returnShiftV = -0.7;
-        test::MeasurementRig m(hw, GetParam(), false);
-        ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
-        const RunFigures f = ComputeRunFigures(m.Record(), true, kDomeScaleBeforeDrawing);
-        EXPECT_NEAR(f.ForwardReturnShift[0], 1.5, 0.05);
-        EXPECT_NEAR(f.ForwardReturnShift[1], -0.7, 0.05);
-    }
-    {
-        SCOPED_TRACE("drift");
-        HardwareConfig hw = test::MachineAt(1, cpm, true);
-        hw.movementH = 2.0;  // a forward range, so the return blocks carry the drift figure
-        hw.driftV = 30.0;    // thou per minute
-        test::MeasurementRig m(hw, GetParam(), false);
-        ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
-        const RunFigures f = ComputeRunFigures(m.Record(), true, kDomeScaleBeforeDrawing);
-        // The last five strokes come at least seven strokes after the first five.
-        const float least = 30.0f * 7 / cpm;
-        EXPECT_GT(f.Drift[1], 0.8f * least);
-        EXPECT_LT(f.Drift[1], 4.0f * least);
-        EXPECT_NEAR(f.Drift[0], 0.0, 0.05);
-    }
-    {
-        SCOPED_TRACE("ram offset");
-        HardwareConfig hw = test::MachineAt(1, cpm, true);
-        hw.ramH = 2.5;
-        hw.ramV = -1.8;
-        test::MeasurementRig m(hw, GetParam(), false);
-        ASSERT_EQ(m.Run(1, 12).strokesCaptured, 12);
-        const MeasurementRecord& r = m.Record();
-        ASSERT_EQ(r.DomingMeasured, 1);
-        // Doming points before the dome station read the ram's offset.
-        const float spacing = (r.DomingWindowEnd - r.DomingWindowStart) / 31;
-        for (int j = 0; r.DomingWindowStart + j * spacing < 160; ++j) {
-            EXPECT_NEAR(r.FirstDomingProfile[j][0], 2.5, 0.05) << j;
-            EXPECT_NEAR(r.LastDomingProfile[j][1], -1.8, 0.05) << j;
-        }
-    }
 }
 
 TEST(SlowPolls, TheRingKeepsEveryStrokeWhenTheUserInterfaceIsSlow) {

@@ -2,13 +2,16 @@
 // virtual clock, on both paths, in Auto and Manual capture, at both gauge
 // positions, fast and with the low-speed option, and on the USB path with a
 // user interface so slow that the board's ring is polled about a ring
-// length apart.
+// length apart; and machines that move, drift or hold the ram off the
+// centre, whose motion the record must carry.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "measurement_fixture.h"
+#include "record/stroke_statistics.h"
 
 namespace qv {
 namespace {
@@ -92,6 +95,109 @@ TEST_P(MeasurementMatrix, NoiseAndScatterStayClose) {
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(runs[0].DomeStationMisalignment[i], runs[1].DomeStationMisalignment[i], 0.2);
 }
+
+// A machine that moves: the sleeve through the tool-pack, the return stroke
+// apart from the forward one, a drift over the run, the ram off the centre.
+enum class Motion { Movement, ReturnShift, Drift, RamOffset };
+
+struct MotionCase {
+    bool usb;
+    bool autoCapture;
+    int position;
+    Motion motion;
+};
+
+class MotionMatrix : public ::testing::TestWithParam<MotionCase> {};
+
+TEST_P(MotionMatrix, TheRecordCarriesWhatTheMachineDoes) {
+    const MotionCase c = GetParam();
+    const int cpm = 400;
+    HardwareConfig hw = test::MachineAt(c.position, cpm, true);
+    switch (c.motion) {
+        case Motion::Movement:
+            hw.movementH = 2.0;
+            hw.movementV = -1.0;
+            break;
+        case Motion::ReturnShift:
+            hw.returnShiftH = 1.5;
+            hw.returnShiftV = -0.7;
+            break;
+        case Motion::Drift:
+            hw.movementH = 2.0;  // a forward range, so the return blocks carry the drift figure
+            hw.driftV = 30.0;    // thou per minute
+            break;
+        case Motion::RamOffset:
+            hw.ramH = 2.5;
+            hw.ramV = -1.8;
+            break;
+    }
+    test::MeasurementRig m(hw, c.usb, c.autoCapture);
+    ASSERT_EQ(m.Run(c.position, 12).strokesCaptured, 12);
+    const MeasurementRecord& r = m.Record();
+    const RunFigures f = ComputeRunFigures(r, true, kDomeScaleBeforeDrawing);
+    switch (c.motion) {
+        case Motion::Movement: {
+            // The sleeve moves from the zone entry to the sleeve end, 40° later.
+            const float entry = 180.0f - static_cast<float>(hw.zoneWidthDeg) / 2;
+            const auto along = [entry](float angle) {
+                return std::clamp((angle - entry) / 40.0f, 0.0f, 1.0f);
+            };
+            const float moved = along(r.ForwardWindowEnd) - along(r.ForwardWindowStart);
+            // FitChange is the line at the first point minus the line at the last.
+            EXPECT_NEAR(f.FitChange[0], -2.0f * moved, 0.1);
+            EXPECT_NEAR(f.FitChange[1], 1.0f * moved, 0.1);
+            break;
+        }
+        case Motion::ReturnShift:
+            EXPECT_NEAR(f.ForwardReturnShift[0], 1.5, 0.05);
+            EXPECT_NEAR(f.ForwardReturnShift[1], -0.7, 0.05);
+            break;
+        case Motion::Drift: {
+            // The last five strokes come at least seven strokes after the first five.
+            const float least = 30.0f * 7 / cpm;
+            EXPECT_GT(f.Drift[1], 0.8f * least);
+            EXPECT_LT(f.Drift[1], 4.0f * least);
+            EXPECT_NEAR(f.Drift[0], 0.0, 0.05);
+            break;
+        }
+        case Motion::RamOffset: {
+            ASSERT_EQ(r.DomingMeasured, 1);
+            // Doming points between the sleeve end and the dome station read the ram's offset.
+            const float sleeveEnd = 180.0f - static_cast<float>(hw.zoneWidthDeg) / 2 + 40;
+            const float spacing = (r.DomingWindowEnd - r.DomingWindowStart) / 31;
+            int read = 0;
+            for (int j = 0; j < 32; ++j) {
+                const float angle = r.DomingWindowStart + j * spacing;
+                if (angle < sleeveEnd + 2 || angle > hw.domeEntryDeg - 2) continue;
+                ++read;
+                EXPECT_NEAR(r.FirstDomingProfile[j][0], 2.5, 0.05) << j;
+                EXPECT_NEAR(r.LastDomingProfile[j][1], -1.8, 0.05) << j;
+            }
+            EXPECT_GT(read, 0);
+            break;
+        }
+    }
+}
+
+std::vector<MotionCase> MotionCases() {
+    std::vector<MotionCase> cases;
+    for (bool usb : {true, false})
+        for (bool autoCapture : {true, false})
+            for (int position : {1, 2})
+                for (Motion motion :
+                     {Motion::Movement, Motion::ReturnShift, Motion::Drift, Motion::RamOffset})
+                    cases.push_back({usb, autoCapture, position, motion});
+    return cases;
+}
+
+std::string MotionCaseName(const ::testing::TestParamInfo<MotionCase>& info) {
+    const MotionCase& c = info.param;
+    const char* const motions[] = {"movement", "return_shift", "drift", "ram_offset"};
+    return std::string(c.usb ? "usb" : "pccard") + (c.autoCapture ? "_auto" : "_manual") + "_pos" +
+           std::to_string(c.position) + "_" + motions[static_cast<int>(c.motion)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MotionMatrix, ::testing::ValuesIn(MotionCases()), MotionCaseName);
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
