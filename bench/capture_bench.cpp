@@ -112,8 +112,10 @@ class CardReplay final : public qv::CardBlockSource {
     bool armed_ = false;
 };
 
+// `uiTurnMs`: how long each turn of the user interface takes, so the polls
+// come that far apart (twice as far after a stroke).
 template <typename Replay>
-void CaptureReplayed(benchmark::State& state, bool card) {
+void CaptureReplayed(benchmark::State& state, bool card, int uiTurnMs = 0) {
     const std::vector<std::uint16_t> signal = Signal(card);
     qv::SetupFile setup;
     setup.Positions[0].ZoneFrom = 70;
@@ -132,9 +134,13 @@ void CaptureReplayed(benchmark::State& state, bool card) {
         auto stop = [&] {
             return clock.Now() >= static_cast<std::int64_t>((kSignalSeconds - 0.5) * 1e6);
         };
-        qv::DynamicCapture capture({setup, calibration, settings, clock, ui, stop, stop}, replay);
+        auto turn = [&] {
+            clock.Sleep(uiTurnMs);
+            return stop();
+        };
+        qv::DynamicCapture capture({setup, calibration, settings, clock, ui, turn, stop}, replay);
         int kept = 0;
-        qv::RunCaptureLoop(capture, store, setup, settings, clock, 0, stop,
+        qv::RunCaptureLoop(capture, store, setup, settings, clock, 0, turn,
                            [&](const qv::AcceptedStroke&) { ++kept; });
         strokes += kept;
         seconds += clock.Now() / 1e6;
@@ -155,9 +161,10 @@ void CaptureReplayed(benchmark::State& state, bool card) {
 }
 
 void BM_CaptureUsb(benchmark::State& state) {
-    CaptureReplayed<UsbReplay>(state, false);
+    CaptureReplayed<UsbReplay>(state, false, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_CaptureUsb)->Unit(benchmark::kMillisecond);
+// Prompt polls, and a window so slow that polls come up to a ring length apart.
+BENCHMARK(BM_CaptureUsb)->Arg(0)->Arg(390)->ArgName("ui_turn_ms")->Unit(benchmark::kMillisecond);
 
 void BM_CapturePcCard(benchmark::State& state) {
     CaptureReplayed<CardReplay>(state, true);
