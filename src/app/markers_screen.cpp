@@ -10,27 +10,22 @@ namespace {
 
 enum { kAngleField = 0, kTextField = 1 };
 
-Marker MarkerFromForm(const EntryForm& form) {
-    return {static_cast<int>(ParseTypedInteger(form.fields[kAngleField].text).value_or(0)),
-            form.fields[kTextField].text};
+Marker MarkerFromForm(const FormScreen& form) {
+    return {static_cast<int>(ParseTypedInteger(form.items[kAngleField].value).value_or(0)),
+            form.items[kTextField].value};
 }
 
 }  // namespace
 
-EntryForm MarkerForm(int dialogId, const Marker& shown) {
+FormScreen MarkerForm(int dialogId, const Marker& shown) {
     const bool adding = dialogId == kAddMarkerDialogId;
-    EntryForm form(dialogId, adding ? "Add a 'Marker'" : "Edit a 'Marker'");
+    FormScreen form(dialogId, adding ? "Add a 'Marker'" : "Edit a 'Marker'", FormLayout::Boxes);
     form.group = adding ? "New Marker" : "Marker";
-    FormField angle{FormField::Kind::Integer, "Crank Angle\n(degrees)",
-                    std::to_string(shown.angle)};
     // Adding checks the crank angle; editing takes any angle the set-up field holds.
-    if (adding) {
-        angle.min = 0, angle.max = 360;
-    } else {
-        angle.min = INT16_MIN, angle.max = INT16_MAX;
-    }
-    form.Add(angle);
-    form.Add({FormField::Kind::Text, "Event Description", shown.text, kMarkerTextChars});
+    form.AddIntegerField("Crank Angle\n(degrees)", std::to_string(shown.angle),
+                         adding ? 0 : INT16_MIN, adding ? 360 : INT16_MAX);
+    form.AddTextField("Event Description", shown.text, static_cast<int>(kMarkerTextChars));
+    form.AddOkCancel();
     return form;
 }
 
@@ -40,9 +35,9 @@ bool MarkersScreen::HasSelection() const {
 
 void MarkersScreen::Add() {
     if (list.size() >= kMaxMarkers) return;
-    EntryForm form = MarkerForm(kAddMarkerDialogId, {});
-    form.fields[kAngleField].text.clear();
-    if (RunEntryForm(ui_, form) != kIdOk) return;
+    FormScreen form = MarkerForm(kAddMarkerDialogId, {});
+    form.items[kAngleField].value.clear();
+    if (form.Run(ui_) != kIdOk) return;
     InsertMarker(list, MarkerFromForm(form));
     changed = true;
 }
@@ -50,8 +45,8 @@ void MarkersScreen::Add() {
 void MarkersScreen::Edit() {
     if (!HasSelection()) return;
     const auto index = static_cast<std::size_t>(selected);
-    EntryForm form = MarkerForm(kEditMarkerDialogId, list[index]);
-    if (RunEntryForm(ui_, form) != kIdOk) return;
+    FormScreen form = MarkerForm(kEditMarkerDialogId, list[index]);
+    if (form.Run(ui_) != kIdOk) return;
     EditMarker(list, index, MarkerFromForm(form));
     selected = -1;
     changed = true;

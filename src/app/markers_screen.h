@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/marker_list.h"
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/ui.h"
 
 namespace qv {
@@ -52,7 +52,7 @@ class MarkersScreen final : public ModalScreen {
 // The two marker boxes: 163 ("Add a 'Marker'", angle 0 to 360) or 164 ("Edit
 // a 'Marker'", the angle as the set-up field holds it), text at most 31
 // characters.
-EntryForm MarkerForm(int dialogId, const Marker& shown);
+FormScreen MarkerForm(int dialogId, const Marker& shown);
 
 struct MarkerEditResult {
     bool ok = false;       // the screen was closed with OK

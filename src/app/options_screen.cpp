@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "model/units_file.h"
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -74,18 +74,19 @@ void OptionsScreen::UseSelectedFolder() {
 void OptionsScreen::NewFolder() {
     const fs::path parent = tree.PathOf(selectedFolder);
     if (parent.empty()) return;
-    EntryForm form(kNewFolderDialogId, "New Folder");
-    form.Add({FormField::Kind::Shown, "Create new folder in", parent.string()});
-    const std::size_t nameField = form.Add({FormField::Kind::Text, "Name", ""});
+    FormScreen form(kNewFolderDialogId, "New Folder", FormLayout::Boxes);
+    form.AddField("Create new folder in", parent.string(), {}, 0, true);
+    const int nameField = form.AddTextField("Name", "", 0);
+    form.AddOkCancel();
     for (;;) {
-        if (RunEntryForm(ui_, form) != kIdOk) return;
-        const std::string& name = form.fields[nameField].text;
+        if (form.Run(ui_) != kIdOk) return;
+        const std::string& name = form.items[nameField].value;
         if (name.empty()) return;
         const auto refused = CheckTypedName(name);
         if (!refused) break;
         ui_.Tell("New Folder", *refused, DialogIcon::Warning);
     }
-    const fs::path folder = parent / form.fields[nameField].text;
+    const fs::path folder = parent / form.items[nameField].value;
     std::error_code ec;
     if (!fs::create_directory(folder, ec)) {
         ui_.Tell("New Folder",

@@ -9,8 +9,8 @@
 #include "dynamic/zone_reset.h"
 #include "model/setup_name_file.h"
 #include "platform/binio.h"
-#include "platform/entry_form.h"
 #include "platform/files.h"
+#include "platform/form_screen.h"
 #include "platform/text_case.h"
 
 namespace qv {
@@ -157,13 +157,13 @@ void SetupScreen::ChooseGaugeRing(const std::string& entry) {
         changed = true;
         return;
     }
-    EntryForm form(kNewGaugeRingDialogId, "New Gauge Ring");
-    const std::size_t nameField =
-        form.Add({FormField::Kind::Text, "Gauge Ring Name (eg. 211)", "", kGaugeRingNameChars});
-    form.Add({FormField::Kind::Note,
-              "Caution: a new gauge ring must be Zero Calibrated before it is used."});
-    if (RunEntryForm(services_.ui, form) != kIdOk) return;
-    const std::string& name = form.fields[nameField].text;
+    FormScreen form(kNewGaugeRingDialogId, "New Gauge Ring", FormLayout::Boxes);
+    const int nameField =
+        form.AddTextField("Gauge Ring Name (eg. 211)", "", static_cast<int>(kGaugeRingNameChars));
+    form.AddText("Caution: a new gauge ring must be Zero Calibrated before it is used.");
+    form.AddOkCancel();
+    if (form.Run(services_.ui) != kIdOk) return;
+    const std::string& name = form.items[nameField].value;
     changed = true;
     if (const auto refused = CheckTypedName(name)) {
         services_.ui.Tell("New Gauge Ring", *refused, DialogIcon::Warning);
@@ -277,16 +277,14 @@ void SetupScreen::EditMarkers() {
 }
 
 void SetupScreen::Advanced() {
-    EntryForm form(kAdvancedDialogId, "Advanced Data Capture Settings");
-    const std::size_t special = form.Add(
-        {FormField::Kind::Check, "Special Data Capture", edited.SpecialDataCapture ? "1" : "0"});
-    FormField override{FormField::Kind::Check, "Doming Override",
-                       edited.DomingOverride ? "1" : "0"};
-    override.enabled = edited.AutoTrigger != 0;
-    const std::size_t doming = form.Add(override);
-    if (RunEntryForm(services_.ui, form) != kIdOk) return;
-    const std::uint8_t newSpecial = form.fields[special].Ticked() ? 1 : 0;
-    const std::uint8_t newOverride = form.fields[doming].Ticked() ? 1 : 0;
+    FormScreen form(kAdvancedDialogId, "Advanced Data Capture Settings", FormLayout::Boxes);
+    const int special = form.AddCheck("Special Data Capture", edited.SpecialDataCapture != 0);
+    const int doming =
+        form.AddCheck("Doming Override", edited.DomingOverride != 0, edited.AutoTrigger != 0);
+    form.AddOkCancel();
+    if (form.Run(services_.ui) != kIdOk) return;
+    const std::uint8_t newSpecial = form.items[special].checked ? 1 : 0;
+    const std::uint8_t newOverride = form.items[doming].checked ? 1 : 0;
     if (newSpecial != edited.SpecialDataCapture || newOverride != edited.DomingOverride)
         changed = true;
     edited.SpecialDataCapture = newSpecial;
@@ -381,12 +379,13 @@ bool SetupScreen::CalibrationsPresent() {
 
 // Dialog 147 and, for a name that exists, dialog 142: false when cancelled.
 bool SetupScreen::AskSetupName() {
-    EntryForm form(kSaveSetupDialogId, "Save Set-Up File");
-    const std::size_t nameField =
-        form.Add({FormField::Kind::Text, "Set-up Name", SetupName(), kSetupNameChars});
+    FormScreen form(kSaveSetupDialogId, "Save Set-Up File", FormLayout::Boxes);
+    const int nameField =
+        form.AddTextField("Set-up Name", SetupName(), static_cast<int>(kSetupNameChars));
+    form.AddOkCancel();
     for (;;) {
-        if (RunEntryForm(services_.ui, form) != kIdOk) return false;
-        const std::string& name = form.fields[nameField].text;
+        if (form.Run(services_.ui) != kIdOk) return false;
+        const std::string& name = form.items[nameField].value;
         if (const auto refused = CheckTypedName(name)) {
             services_.ui.Tell("Save Set-Up File", *refused, DialogIcon::Warning);
             continue;

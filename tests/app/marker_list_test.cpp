@@ -68,9 +68,9 @@ TEST(MarkerList, TextsShowAsUtf8AndKeepTheirBytesUntilEdited) {
 
 std::function<int(ModalScreen&)> Typing(std::string angle, std::string text) {
     return [=](ModalScreen& s) {
-        auto& form = static_cast<EntryForm&>(s);
-        form.fields[0].text = angle;
-        form.fields[1].text = text;
+        auto& form = static_cast<FormScreen&>(s);
+        form.items[0].value = angle;
+        form.items[1].value = text;
         return kIdOk;
     };
 }
@@ -94,11 +94,11 @@ TEST(MarkersScreen, AddEditDeleteThroughTheirBoxes) {
     // Editing shows the marker and takes an angle beyond 360 as the field holds it.
     screen.selected = 1;
     ui.replies = {[](ModalScreen& s) {
-        auto& form = static_cast<EntryForm&>(s);
+        auto& form = static_cast<FormScreen&>(s);
         EXPECT_EQ(form.caption, "Edit a 'Marker'");
-        EXPECT_EQ(form.fields[0].text, "100");
-        EXPECT_EQ(form.fields[1].text, "a");
-        form.fields[0].text = "400";
+        EXPECT_EQ(form.items[0].value, "100");
+        EXPECT_EQ(form.items[1].value, "a");
+        form.items[0].value = "400";
         return kIdOk;
     }};
     screen.Edit();

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "model/units_file.h"
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 
@@ -108,10 +108,10 @@ TEST_F(OptionsScreenTest, DataFolderFromTheTreeAndNewFolder) {
 
     s.selectedFolder = {0, 1};
     ui.replies = {std::function<int(ModalScreen&)>([](ModalScreen& m) {
-        auto& form = static_cast<EntryForm&>(m);
+        auto& form = static_cast<FormScreen&>(m);
         EXPECT_EQ(form.caption, "New Folder");
-        EXPECT_EQ(form.fields.at(0).label, "Create new folder in");
-        form.fields.at(1).text = "Line 2";
+        EXPECT_EQ(form.items.at(0).text, "Create new folder in");
+        form.items.at(1).value = "Line 2";
         return kIdOk;
     })};
     s.NewFolder();
@@ -133,7 +133,7 @@ TEST_F(OptionsScreenTest, NewFolderThatCannotBeMadeIsTold) {
     s.selectedFolder = {0, 0};
     const auto naming = [](std::string name) {
         return std::function<int(ModalScreen&)>([name](ModalScreen& m) {
-            static_cast<EntryForm&>(m).fields.at(1).text = name;
+            static_cast<FormScreen&>(m).items.at(1).value = name;
             return kIdOk;
         });
     };

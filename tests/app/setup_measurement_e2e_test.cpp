@@ -6,7 +6,7 @@
 #include "app/setup_screen.h"
 #include "app/startup.h"
 #include "dynamic/measurement_fixture.h"
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 
 namespace qv {
 namespace {
@@ -29,7 +29,7 @@ TEST(SetupToMeasurement, EditedWindowsZoneAndDomerAnglesAreUsed) {
             return kIdOk;
         }),
         std::function<int(ModalScreen&)>([](ModalScreen& s) {
-            static_cast<EntryForm&>(s).fields.at(0).text = "Line 1";
+            static_cast<FormScreen&>(s).items.at(0).value = "Line 1";
             return kIdOk;
         }),
     };

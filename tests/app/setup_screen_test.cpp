@@ -8,7 +8,7 @@
 #include "model/setup_codec.h"
 #include "model/setup_name_file.h"
 #include "platform/binio.h"
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 
@@ -20,9 +20,9 @@ using Work = std::function<int(ModalScreen&)>;
 // Types a name into the "Save Set-Up File" box and presses OK.
 Work SaveAs(const std::string& name) {
     return [name](ModalScreen& s) {
-        auto& form = static_cast<EntryForm&>(s);
+        auto& form = static_cast<FormScreen&>(s);
         EXPECT_EQ(form.DialogId(), kSaveSetupDialogId);
-        form.fields.at(0).text = name;
+        form.items.at(0).value = name;
         return kIdOk;
     };
 }
@@ -354,9 +354,9 @@ TEST_F(SetupScreenTest, NewGaugeRingIsMadeWithTheScreensButtonsOrTold) {
     s.ChooseWearBars(1);
     const auto naming = [](std::string name) {
         return Work([name](ModalScreen& m) {
-            auto& form = static_cast<EntryForm&>(m);
+            auto& form = static_cast<FormScreen&>(m);
             EXPECT_EQ(form.DialogId(), kNewGaugeRingDialogId);
-            form.fields.at(0).text = name;
+            form.items.at(0).value = name;
             return kIdOk;
         });
     };
@@ -421,10 +421,10 @@ TEST_F(SetupScreenTest, MarkersAndAdvancedComeBackOnlyWhenChanged) {
 
     SetupScreen a = Screen();
     ui.replies = {Work([](ModalScreen& m) {
-        auto& form = static_cast<EntryForm&>(m);
+        auto& form = static_cast<FormScreen&>(m);
         EXPECT_EQ(form.caption, "Advanced Data Capture Settings");
-        EXPECT_TRUE(form.fields.at(1).enabled);  // Doming Override only in Auto
-        form.fields.at(0).text = "1";
+        EXPECT_TRUE(form.items.at(1).enabled);  // Doming Override only in Auto
+        form.items.at(0).checked = true;
         return kIdOk;
     })};
     a.Advanced();
@@ -432,7 +432,7 @@ TEST_F(SetupScreenTest, MarkersAndAdvancedComeBackOnlyWhenChanged) {
     EXPECT_TRUE(a.changed);
     a.ChooseAutoTrigger(false);
     ui.replies = {Work([](ModalScreen& m) {
-        EXPECT_FALSE(static_cast<EntryForm&>(m).fields.at(1).enabled);
+        EXPECT_FALSE(static_cast<FormScreen&>(m).items.at(1).enabled);
         return kIdOk;
     })};
     a.Advanced();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/entry_form.h"
+#include "platform/form_screen.h"
 #include "platform/scripted_ui.h"
 
 namespace qv {
@@ -40,31 +40,32 @@ TEST(TypedValues, RangeMessages) {
     EXPECT_EQ(FloatBoxText(57.5f), "57.5");
 }
 
-TEST(EntryForm, RefusedValueShowsTheMessageAndCountsAsCancelled) {
+TEST(FormScreen, RefusedValueShowsTheMessageAndCountsAsCancelled) {
     ScriptedUi ui;
-    EntryForm form(163, "Add a 'Marker'");
-    form.Add({FormField::Kind::Integer, "Crank Angle", "", 0, 0, 360});
-    form.Add({FormField::Kind::Text, "Event Description", "", 5});
+    FormScreen form(163, "Add a 'Marker'", FormLayout::Boxes);
+    form.AddIntegerField("Crank Angle", "", 0, 360);
+    form.AddTextField("Event Description", "", 5);
+    form.AddOkCancel();
     const auto typing = [](std::string angle, std::string text) {
         return std::function<int(ModalScreen&)>([=](ModalScreen& s) {
-            auto& f = static_cast<EntryForm&>(s);
-            f.fields[0].text = angle;
-            f.fields[1].text = text;
+            auto& f = static_cast<FormScreen&>(s);
+            f.items[0].value = angle;
+            f.items[1].value = text;
             return kIdOk;
         });
     };
     ui.replies = {typing("400", "ok")};
-    EXPECT_EQ(RunEntryForm(ui, form), kIdCancel);
+    EXPECT_EQ(form.Run(ui), kIdCancel);
     EXPECT_EQ(ui.shown.back().texts.at(0), "Please enter an integer between 0 and 360.");
     ui.replies = {typing("40", "toolong")};
-    EXPECT_EQ(RunEntryForm(ui, form), kIdCancel);
+    EXPECT_EQ(form.Run(ui), kIdCancel);
     EXPECT_EQ(ui.shown.back().texts.at(0), "Please enter no more than 5 characters.");
     ui.replies = {typing("40", "fine")};
-    EXPECT_EQ(RunEntryForm(ui, form), kIdOk);
-    EXPECT_EQ(form.fields[1].text, "fine");
+    EXPECT_EQ(form.Run(ui), kIdOk);
+    EXPECT_EQ(form.items[1].value, "fine");
 
     ui.replies = {kIdCancel};
-    EXPECT_EQ(RunEntryForm(ui, form), kIdCancel);
+    EXPECT_EQ(form.Run(ui), kIdCancel);
 }
 
 }  // namespace

@@ -24,9 +24,7 @@
 #include "dynamic/gauge_position_choice.h"
 #include "dynamic/qt/dynamic_measure_dlg.h"
 #include "dynamic/qt/gauge_position_dlg.h"
-#include "platform/entry_form.h"
 #include "platform/form_screen.h"
-#include "platform/qt/entry_form_dlg.h"
 #include "platform/qt/form_dlg.h"
 #include "platform/qt/qt_ui.h"
 #include "record/comments_screen.h"
@@ -64,9 +62,6 @@ void RegisterScreens(QtUi& ui, AppState& state) {
     ui.RegisterScreen<DynamicMeasureScreen>(RunDynamicMeasureDlg);
     ui.RegisterScreen<GaugePositionChoice>(RunGaugePositionDlg);
     ui.RegisterScreen<CalibrationScreen>(RunCalibrationDlg);
-    for (const int form : {kCalibrationNoticeDialog, kCradleFinishDialog, kKnownAlignmentDialog,
-                           kAdvancedFunctionsDialog, kGainThicknessDialog, kGainNameDialog})
-        ui.RegisterScreen<FormScreen>(RunFormDlg, form);
     ui.RegisterScreen<TrendScreen>(RunTrendDlg);
     ui.RegisterScreen<SetupScreen>(
         [&geometry](SetupScreen& s, QWidget* parent) { return RunSetupDlg(s, parent, geometry); });
@@ -74,9 +69,12 @@ void RegisterScreens(QtUi& ui, AppState& state) {
         return RunOptionsDlg(s, parent, geometry);
     });
     ui.RegisterScreen<MarkersScreen>(RunMarkersDlg);
-    for (const int form : {kSaveSetupDialogId, kNewGaugeRingDialogId, kAdvancedDialogId,
-                           kAddMarkerDialogId, kEditMarkerDialogId, kNewFolderDialogId})
-        ui.RegisterScreen<EntryForm>(RunEntryFormDlg, form);
+    // The calibration's pages and the small entry boxes: one window for them all.
+    const int forms[] = {kCalibrationNoticeDialog, kCradleFinishDialog,   kKnownAlignmentDialog,
+                         kAdvancedFunctionsDialog, kGainThicknessDialog,  kGainNameDialog,
+                         kSaveSetupDialogId,       kNewGaugeRingDialogId, kAdvancedDialogId,
+                         kAddMarkerDialogId,       kEditMarkerDialogId,   kNewFolderDialogId};
+    for (const int form : forms) ui.RegisterScreen<FormScreen>(RunFormDlg, form);
     RegisterStaticScreens(ui);
 }
 

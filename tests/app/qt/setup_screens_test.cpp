@@ -25,8 +25,8 @@
 #include "model/screen_geometry.h"
 #include "model/setup_codec.h"
 #include "platform/binio.h"
-#include "platform/entry_form.h"
-#include "platform/qt/entry_form_dlg.h"
+#include "platform/form_screen.h"
+#include "platform/qt/form_dlg.h"
 #include "platform/scripted_ui.h"
 #include "support/temp_root.h"
 
@@ -107,7 +107,7 @@ TEST_F(SetupScreensTest, SetupWindowEditsEveryGroupAndOkWritesTheFile) {
     Type(dlg, "Box1119", "1.4");
 
     ui.replies = {std::function<int(ModalScreen&)>([](ModalScreen& s) {
-        static_cast<EntryForm&>(s).fields.at(0).text = "Line 7";
+        static_cast<FormScreen&>(s).items.at(0).value = "Line 7";
         return kIdOk;
     })};
     Child<QPushButton>(dlg, "OK")->click();
@@ -216,9 +216,9 @@ TEST_F(SetupScreensTest, MarkersWindowShowsTheOrderedTable) {
     MarkersScreen screen({{100, "a"}}, ui);
     CMarkersDlg dlg(screen, nullptr);
     ui.replies = {std::function<int(ModalScreen&)>([](ModalScreen& s) {
-        auto& form = static_cast<EntryForm&>(s);
-        form.fields.at(0).text = "50";
-        form.fields.at(1).text = "Cup feed";
+        auto& form = static_cast<FormScreen&>(s);
+        form.items.at(0).value = "50";
+        form.items.at(1).value = "Cup feed";
         return kIdOk;
     })};
     for (auto* b : dlg.findChildren<QPushButton*>())
@@ -236,9 +236,10 @@ TEST_F(SetupScreensTest, MarkersWindowShowsTheOrderedTable) {
 }
 
 TEST_F(SetupScreensTest, FormWindowKeepsARefusedValueOpen) {
-    EntryForm form(kAddMarkerDialogId, "Add a 'Marker'");
-    form.Add({FormField::Kind::Integer, "Crank Angle\n(degrees)", "", 0, 0, 360});
-    form.Add({FormField::Kind::Text, "Event Description", "", 31});
+    FormScreen form(kAddMarkerDialogId, "Add a 'Marker'", FormLayout::Boxes);
+    form.AddIntegerField("Crank Angle\n(degrees)", "", 0, 360);
+    form.AddTextField("Event Description", "", 31);
+    form.AddOkCancel();
     bool stayedOpen = false;
     bool refusedBoxFocused = false;
     QTimer::singleShot(0, [&] {
@@ -265,11 +266,11 @@ TEST_F(SetupScreensTest, FormWindowKeepsARefusedValueOpen) {
         for (auto* b : dlg->findChildren<QPushButton*>())
             if (b->text() == "OK") b->click();
     });
-    EXPECT_EQ(RunEntryFormDlg(form, nullptr), kIdOk);
+    EXPECT_EQ(RunFormDlg(form, nullptr), kIdOk);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(refusedBoxFocused);
-    EXPECT_EQ(form.fields[0].text, "40");
-    EXPECT_EQ(form.fields[1].text, "Dome");
+    EXPECT_EQ(form.items[0].value, "40");
+    EXPECT_EQ(form.items[1].value, "Dome");
 }
 
 }  // namespace
