@@ -34,8 +34,7 @@ void CalibrationScreen::OnInitDialog(int width, int height) {
     measuringShown_ = false;
     voltageTexts_ = {};
     readingTexts_ = {};
-    tracker_.Reset();
-    markShown_ = false;
+    mark_.Clear();
     target_.reset();
     procedures_.Clear();
 }
@@ -75,8 +74,7 @@ void CalibrationScreen::OnPassStart() {
             if (const FileResult r = SavePreferences(ctx_.paths, ctx_.settings); !r)
                 ctx_.ui.Tell("Quorvane", r.error, DialogIcon::Warning);
         }
-        tracker_.Reset();
-        markShown_ = false;
+        mark_.Clear();
     }
     // "last.zcd" holds whole seconds: within the second it last got, writing
     // it again would change nothing but wear the disk.
@@ -108,17 +106,8 @@ std::int64_t CalibrationScreen::OnReading(const LiveReading& r, bool refreshText
     }
     std::int64_t pause = 0;
     if (gain != 0.0f) {
-        if (r.NoReading()) {
-            if (markShown_) changed = true;
-            markShown_ = false;
-            tracker_.Reset();
-            pause = kLiveNoReadingPauseMs;
-        } else if (tracker_.Update(reading.horizontal, reading.vertical)) {
-            markShown_ = true;
-            markH_ = reading.horizontal;
-            markV_ = reading.vertical;
-            changed = true;
-        }
+        if (mark_.Update(r.NoReading(), reading.horizontal, reading.vertical)) changed = true;
+        if (r.NoReading()) pause = kLiveNoReadingPauseMs;
     }
     if (procedures_.State().measuring != 0) {
         const PassEnd end = procedures_.OnReading(means);
@@ -192,8 +181,7 @@ void CalibrationScreen::End(int result) {
     ended_ = true;
     result_ = result;
     target_.reset();
-    tracker_.Reset();
-    markShown_ = false;
+    mark_.Clear();
     if (window.end) window.end(result);
 }
 

@@ -109,9 +109,7 @@ class CalibrationScreen final : public ModalScreen, private LiveReadingClient {
 
     std::array<std::string, 4> voltageTexts_;
     GaugeReadingTexts readingTexts_;
-    PlotMarkTracker tracker_{kCalibrationMarkStyle};
-    bool markShown_ = false;
-    double markH_ = 0.0, markV_ = 0.0;
+    LivePlotMark mark_{kCalibrationMarkStyle};
     std::unique_ptr<OffscreenImage> target_;
 };
 

@@ -81,11 +81,7 @@ void CalibrationScreen::Paint(Dc& dc) {
     const Size extent = target_->Extent();
     const Point origin{l.ringCentre.x - extent.cx / 2, l.ringCentre.y - extent.cy / 2};
     dc.DrawImage(origin, *target_);
-    if (markShown_) {
-        const PlotMark mark =
-            PlotMarkFor(markH_, markV_, l.ringCentre, l.plotRadius, kCalibrationMarkStyle);
-        DrawPlotMark(dc, mark, kCalibrationMarkStyle, kValues);
-    }
+    mark_.Draw(dc, l.ringCentre, l.plotRadius, kValues);
     PaintTexts(dc);
     PaintStatus(dc);
     if (!startPosted_ && !running_ && !ended_) {

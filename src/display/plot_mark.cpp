@@ -84,4 +84,26 @@ void PlotMarkTracker::Reset() {
     drawn_ = false;
 }
 
+bool LivePlotMark::Update(bool noReading, double h, double v) {
+    if (noReading) {
+        const bool wasShown = shown_;
+        Clear();
+        return wasShown;
+    }
+    if (!tracker_.Update(h, v)) return false;
+    shown_ = true;
+    return true;
+}
+
+void LivePlotMark::Clear() {
+    tracker_.Reset();
+    shown_ = false;
+}
+
+void LivePlotMark::Draw(Dc& dc, Point centre, int radius, Color color) const {
+    if (!shown_) return;
+    DrawPlotMark(dc, PlotMarkFor(tracker_.LastH(), tracker_.LastV(), centre, radius, *style_),
+                 *style_, color);
+}
+
 }  // namespace qv

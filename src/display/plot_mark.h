@@ -64,4 +64,23 @@ class PlotMarkTracker {
     bool drawn_ = false;
 };
 
+// The live mark of a screen's plot: shown at the point last drawn, moved as
+// its tracker says, taken away while there is no reading.
+class LivePlotMark {
+  public:
+    explicit LivePlotMark(const PlotMarkStyle& style) : style_(&style), tracker_(style) {}
+    // A reading of (h, v) thou, or none: true when the plot must be redrawn.
+    bool Update(bool noReading, double h, double v);
+    // Nothing shown: the next reading is drawn whatever it is.
+    void Clear();
+    bool Shown() const { return shown_; }
+    // Draws the mark, if one is shown, on a plot of radius `radius` pixels centred at `centre`.
+    void Draw(Dc& dc, Point centre, int radius, Color color) const;
+
+  private:
+    const PlotMarkStyle* style_;
+    PlotMarkTracker tracker_;
+    bool shown_ = false;
+};
+
 }  // namespace qv

@@ -139,7 +139,7 @@ void StaticMeasureScreen::PaintLive(Dc& dc) {
         Box(dc, l.valueBoxes[i], valueAlarms_[i] ? kAlarmRed : kWhite);
         TextInBox(dc, l.valueBoxes[i], value, valueTexts_[i]);
     }
-    if (markShown_) DrawPlotMark(dc, mark_, kStaticMarkStyle, kStaticValueColor);
+    mark_.Draw(dc, layout_.centre, layout_.radius, kStaticValueColor);
 }
 
 void StaticMeasureScreen::OnStartAcquisition() {
@@ -152,8 +152,7 @@ void StaticMeasureScreen::OnStartAcquisition() {
         return;
     }
     AdaptDatums(ctx_.calibration, ctx_.setup.WearBarPosition, ctx_.setup.GaugeOrientation);
-    tracker_.Reset();
-    markShown_ = false;
+    mark_.Clear();
     StartLiveAcquisition(ctx_.acquisition, source);
     drawPosted_ = true;
     if (window.postDrawPoint) window.postDrawPoint();
@@ -188,17 +187,8 @@ std::int64_t StaticMeasureScreen::OnReading(const LiveReading& r, bool refreshTe
     }
     std::int64_t pause = 0;
     if (gain != 0.0f) {
-        if (r.NoReading()) {
-            if (markShown_) changed = true;
-            markShown_ = false;
-            tracker_.Reset();
-            pause = kLiveNoReadingPauseMs;
-        } else if (tracker_.Update(horizontal_, -rawVertical_)) {
-            mark_ = PlotMarkFor(horizontal_, -rawVertical_, layout_.centre, layout_.radius,
-                                kStaticMarkStyle);
-            markShown_ = true;
-            changed = true;
-        }
+        if (mark_.Update(r.NoReading(), horizontal_, -rawVertical_)) changed = true;
+        if (r.NoReading()) pause = kLiveNoReadingPauseMs;
     }
     if (changed && window.redraw) window.redraw();
     return pause;
@@ -244,8 +234,7 @@ void StaticMeasureScreen::OnOpen() {
 void StaticMeasureScreen::OnClose() {
     stop_ = true;
     plotImage_.reset();
-    tracker_.Reset();
-    markShown_ = false;
+    mark_.Clear();
     if (window.end) window.end(kIdOk);
 }
 

@@ -82,8 +82,7 @@ class StaticMeasureScreen final : public ModalScreen, private LiveReadingClient 
     const std::array<std::string, 4>& VoltageTexts() const { return voltageTexts_; }
     const std::array<std::string, 2>& ValueTexts() const { return valueTexts_; }
     const std::array<bool, 2>& ValueAlarms() const { return valueAlarms_; }
-    bool MarkShown() const { return markShown_; }
-    const PlotMark& Mark() const { return mark_; }
+    bool MarkShown() const { return mark_.Shown(); }
     int Passes() const { return passes_; }
     // Browses saved measurements when OPEN is pressed; set by the command.
     std::function<void()> browse;
@@ -114,9 +113,7 @@ class StaticMeasureScreen final : public ModalScreen, private LiveReadingClient 
     std::array<std::string, 4> voltageTexts_;
     std::array<std::string, 2> valueTexts_;
     std::array<bool, 2> valueAlarms_{};
-    PlotMarkTracker tracker_{kStaticMarkStyle};
-    PlotMark mark_;
-    bool markShown_ = false;
+    LivePlotMark mark_{kStaticMarkStyle};
     int passes_ = 0;
 };
 

@@ -89,5 +89,21 @@ TEST(PlotMarkTest, RedrawThresholds) {
     EXPECT_TRUE(tracker.Update(1.0, 1.0));
 }
 
+// A reading lost redraws the plot once, to take the mark away; the next
+// reading is drawn wherever it lies.
+TEST(PlotMarkTest, LiveMarkGoesWithTheReading) {
+    LivePlotMark mark(kStaticMarkStyle);
+    EXPECT_TRUE(mark.Update(false, 1.0, 1.0));
+    EXPECT_FALSE(mark.Update(false, 1.01, 1.0));
+    EXPECT_TRUE(mark.Shown());
+    EXPECT_TRUE(mark.Update(true, 0.0, 0.0));
+    EXPECT_FALSE(mark.Shown());
+    EXPECT_FALSE(mark.Update(true, 0.0, 0.0));
+    EXPECT_TRUE(mark.Update(false, 1.0, 1.0));
+    mark.Clear();
+    EXPECT_FALSE(mark.Shown());
+    EXPECT_TRUE(mark.Update(false, 1.0, 1.0));
+}
+
 }  // namespace
 }  // namespace qv
