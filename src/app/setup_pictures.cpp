@@ -1,8 +1,9 @@
 #include "app/setup_pictures.h"
 
-#include <array>
 #include <cmath>
 #include <string>
+
+#include "model/sensor_places.h"
 
 namespace qv {
 
@@ -12,14 +13,6 @@ constexpr Color kRing = Rgb(90, 90, 90);
 constexpr Color kSensor = Rgb(0, 0, 160);
 constexpr Color kBar = Rgb(150, 110, 40);
 constexpr Color kPaper = Rgb(255, 255, 255);
-
-// Sensors at the top, left, bottom and right of each orientation.
-constexpr std::array<std::array<int, 4>, 4> kSensorPlaces = {{
-    {1, 2, 3, 4},
-    {1, 4, 3, 2},
-    {4, 1, 2, 3},
-    {2, 1, 4, 3},
-}};
 
 void Ring(Dc& dc, int cx, int cy, int r) {
     dc.SetPen({PenStyle::Solid, 3, kRing});
@@ -42,14 +35,13 @@ void DrawOrientationPicture(Dc& dc, int orientation) {
     dc.MoveTo({cx, cy + r});
     dc.LineTo({cx + 8, cy + r + 12});
     if (orientation < 0 || orientation > 3) return;
-    const auto& places = kSensorPlaces[static_cast<std::size_t>(orientation)];
     const Point at[4] = {{cx, cy - r - 9}, {cx - r - 9, cy}, {cx, cy + r + 9}, {cx + r + 9, cy}};
     dc.SetFont({"Arial", 13, 700});
     dc.SetTextColor(kSensor);
     dc.SetBkMode(BkMode::Opaque);
     dc.SetBkColor(kPaper);
     for (int i = 0; i < 4; ++i) {
-        const std::string label = std::to_string(places[static_cast<std::size_t>(i)]);
+        const std::string label = std::to_string(SensorAt(orientation, i));
         const Size extent = dc.TextExtent(label);
         dc.TextOut({at[i].x - extent.cx / 2, at[i].y - extent.cy / 2}, label);
     }

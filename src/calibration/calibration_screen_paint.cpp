@@ -4,6 +4,7 @@
 #include "calibration/calibration_screen.h"
 #include "calibration/gauge_ring_picture.h"
 #include "display/graph_text.h"
+#include "model/sensor_places.h"
 
 namespace qv {
 

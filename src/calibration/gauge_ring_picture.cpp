@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/graph_text.h"
+#include "model/sensor_places.h"
 
 namespace qv {
 
@@ -16,18 +17,11 @@ constexpr Color kDisc = Rgb(150, 150, 150);
 constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color kCable = Rgb(0, 0, 0);
 
-// Sensor numbers at the top, left, bottom and right of each orientation.
-constexpr int kPlaces[4][4] = {{1, 2, 3, 4}, {1, 4, 3, 2}, {4, 1, 2, 3}, {2, 1, 4, 3}};
-
 Rect Around(Point c, int radius) {
     return Rect{c.x - radius, c.y - radius, c.x + radius + 1, c.y + radius + 1};
 }
 
 }  // namespace
-
-int SensorAt(int orientation, int place) {
-    return kPlaces[std::clamp(orientation, 0, 3)][std::clamp(place, 0, 3)];
-}
 
 Size GaugeRingPictureSize(int radius) {
     const int side = 2 * (radius * 16 / 10) + 4;

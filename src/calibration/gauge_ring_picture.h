@@ -7,10 +7,6 @@
 
 namespace qv {
 
-// The sensor (1..4) at a place of the drawing (0 top, 1 left, 2 bottom,
-// 3 right) in an orientation.
-int SensorAt(int orientation, int place);
-
 // `rotated`: the ring turned 180 degrees about its axis.
 void DrawGaugeRingPicture(Dc& dc, Point centre, int radius, int orientation, bool rotated,
                           Color background);
