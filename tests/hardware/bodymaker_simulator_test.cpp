@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
+#include "hardware/digitise.h"
 #include "hardware/sensor_model.h"
 
 namespace qv {
@@ -172,6 +174,47 @@ TEST(BodymakerSimulatorTest, TheDomeStationHoldsFromItsEntryToItsExit) {
         EXPECT_NEAR(free - m.Content(AtAngle(c, deg)).h, c.domeH / k, 1e-9) << deg;
     // Eased out by 201.5, back to the free ram (the return shift does not reach the ram).
     EXPECT_NEAR(m.Content(AtAngle(c, 202)).h, free, 1e-9);
+}
+
+// FNV-1a over the USB and PC-card counts of 2 s of the four channels taken
+// in turn at 20,000 samples a second, as the boards take them.
+std::uint64_t CountsFingerprint(const HardwareConfig& c) {
+    const BodymakerSimulator m(c, 0);
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](std::uint16_t count) {
+        for (int shift : {0, 8}) hash = (hash ^ ((count >> shift) & 0xFF)) * 1099511628211ull;
+    };
+    for (std::int64_t n = 0; n < 40'000; ++n) {
+        const double volts = m.ChannelVolts(static_cast<int>(n % 4), n * 50'000);
+        add(UsbCount(volts));
+        add(PcCardCount(volts));
+    }
+    return hash;
+}
+
+// A faster simulator must give the same seeded counts: these were taken
+// before the per-sample work was reorganised.
+TEST(BodymakerSimulatorTest, SeededCountsStayTheSame) {
+    HardwareConfig running;
+    running.speedCpm = 300;
+    HardwareConfig turned = running;  // position 2's zone, a turned and shimmed ring, a range gap
+    turned.zoneWidthDeg = 146;
+    turned.orientation = 2;
+    turned.rotated = 1;
+    turned.feelerThou = 3;
+    turned.datumH = 0.05;
+    turned.datumV = -0.03;
+    turned.ringOffsetH = 0.7;
+    turned.ringOffsetV = -0.4;
+    turned.rangeGapFromDeg = 120;
+    turned.rangeGapDeg = 25;
+    HardwareConfig stopped = running;
+    stopped.state = MachineState::Stopped;
+    stopped.stoppedAngleDeg = 150;
+    stopped.sensorFault = {3, true};
+    EXPECT_EQ(CountsFingerprint(running), 0x9b78fe63c1ab7d28ull);
+    EXPECT_EQ(CountsFingerprint(turned), 0x06f6634389c66955ull);
+    EXPECT_EQ(CountsFingerprint(stopped), 0xb85bb614e5c5e933ull);
 }
 
 }  // namespace
