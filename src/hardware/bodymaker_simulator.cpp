@@ -72,38 +72,53 @@ BodymakerSimulator::BodymakerSimulator(const HardwareConfig& config, std::int64_
 void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     config_ = config;
     constantsStroke_ = kNoStroke;
+    crankDegPerS_ = 360.0 * config.speedCpm / 60.0;
     sleeveEnd_ = SleeveEndDeg(config);
-    placed_ = sensor_model::PlaceSensors(config.orientation, config.rotated != 0);
-    for (int sensor = 1; sensor <= 4; ++sensor)
-        noiseKey_[sensor - 1] =
-            StreamKey(config.seed, kNoise ^ (static_cast<std::uint64_t>(sensor) << 8));
     sleeveGap_ = sensor_model::GapForGain(config.punchGain);
     ramGap_ = sensor_model::GapForGain(config.ramGain);
-    domeFactor_ = sensor_model::DomeFactor(config.zoneWidthDeg);
+    const double domeFactor = sensor_model::DomeFactor(config.zoneWidthDeg);
+    domeShiftH_ = config.domeH / domeFactor;
+    domeShiftV_ = config.domeV / domeFactor;
+    feelerH_ = -config.feelerThou / std::numbers::sqrt2;
+    feelerV_ = config.feelerThou / std::numbers::sqrt2;
+    rangeGapEnd_ = config.rangeGapFromDeg + config.rangeGapDeg;
+
+    // Mechanical gaps follow the places the sensors physically sit at; the
+    // electrical zero offsets belong to the sensors themselves: datum_h to
+    // Sensor 2 − Sensor 4, datum_v to Sensor 1 − Sensor 3 (left − right and
+    // top − bottom of orientation 0), however the ring is turned.
+    const auto placed = sensor_model::PlaceSensors(config.orientation, config.rotated != 0);
+    const auto own = sensor_model::PlaceSensors(0, false);
+    for (int sensor = 1; sensor <= 4; ++sensor) {
+        SensorSide& side = sides_[sensor - 1];
+        side.vertical = sensor == placed.top || sensor == placed.bottom;
+        side.sign = sensor == placed.right || sensor == placed.bottom ? -1.0 : 1.0;
+        if (sensor == own.left) side.datum = config.datumH / 2;
+        if (sensor == own.right) side.datum = -config.datumH / 2;
+        if (sensor == own.top) side.datum = config.datumV / 2;
+        if (sensor == own.bottom) side.datum = -config.datumV / 2;
+        noiseKey_[sensor - 1] =
+            StreamKey(config.seed, kNoise ^ (static_cast<std::uint64_t>(sensor) << 8));
+    }
 }
 
 double BodymakerSimulator::CrankAngle(std::int64_t tNs) const {
-    return 360.0 * config_.speedCpm / 60.0 * static_cast<double>(tNs - originNs_) * 1e-9;
+    return crankDegPerS_ * static_cast<double>(tNs - originNs_) * 1e-9;
 }
 
 GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
-    const double minutes =
-        static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
-    const double feelerH = -config_.feelerThou / std::numbers::sqrt2;
-    const double feelerV = config_.feelerThou / std::numbers::sqrt2;
     GaugeContent c;
     switch (config_.state) {
         case MachineState::Cradle:
             c = {GaugePart::Fixture, config_.fixtureH, config_.fixtureV, sleeveGap_, 1.0};
             break;
         case MachineState::Stopped:
-            c = ContentAt(std::fmod(config_.stoppedAngleDeg, 360.0), 0, 0.0, false);
+            c = ContentAt(std::fmod(config_.stoppedAngleDeg, 360.0), 0, tNs, false);
             break;
         case MachineState::Running: {
             const double angle = CrankAngle(tNs);
             const double stroke = std::floor(angle / 360.0);
-            c = ContentAt(angle - stroke * 360.0, TruncSaturated<std::int64_t>(stroke), minutes,
-                          true);
+            c = ContentAt(angle - stroke * 360.0, TruncSaturated<std::int64_t>(stroke), tNs, true);
             break;
         }
     }
@@ -114,19 +129,18 @@ GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
     }
     // The feeler stock under one wear bar moves the ring, so the part moves
     // the other way relative to it.
-    c.h += feelerH;
-    c.v += feelerV;
+    c.h += feelerH_;
+    c.v += feelerV_;
     return c;
 }
 
-GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, double minutes,
+GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, std::int64_t tNs,
                                            bool moving) const {
     const double entry = EntryAngle();
     const double half = config_.zoneWidthDeg / 2;
     GaugeContent c;
     c.coverage = Ramp(half - std::abs(phi - 180.0), -kNoseTaperDeg / 2, kNoseTaperDeg);
-    if (phi >= config_.rangeGapFromDeg && phi < config_.rangeGapFromDeg + config_.rangeGapDeg)
-        c.coverage = 0.0;
+    if (phi >= config_.rangeGapFromDeg && phi < rangeGapEnd_) c.coverage = 0.0;
     if (c.coverage == 0.0) return c;
 
     // The stroke is symmetric about front dead centre: the return stroke at
@@ -148,8 +162,8 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
     // Held in the dome station from its entry to its exit, easing in and out.
     const double held = Ramp(phi, config_.domeEntryDeg, kDomeEaseDeg) *
                         (1.0 - Ramp(phi, config_.domeExitDeg, kDomeEaseDeg));
-    const double ramH = config_.ramH - config_.domeH / domeFactor_ * held;
-    const double ramV = config_.ramV - config_.domeV / domeFactor_ * held;
+    const double ramH = config_.ramH - domeShiftH_ * held;
+    const double ramV = config_.ramV - domeShiftV_ * held;
 
     c.part = ramWeight >= 0.5 ? GaugePart::Ram : GaugePart::PunchSleeve;
     c.h = sleeveH + (ramH - sleeveH) * ramWeight;
@@ -158,20 +172,24 @@ GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, doub
 
     if (moving) {
         const StrokeConstants& k = ConstantsOf(stroke);
+        const double minutes =
+            static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
         c.h += config_.driftH * minutes + k.scatterH;
         c.v += config_.driftV * minutes + k.scatterV;
         // Band-limited wobble: the 5th, 8th and 13th harmonics of the stroke
         // with seeded phases, sin(n x + p) = Im(e^(inx)) cos p + Re(e^(inx)) sin p,
         // the powers of e^(ix) from one sine and cosine.
-        const double rad = phi * std::numbers::pi / 180.0;
-        const std::complex<double> z1(std::cos(rad), std::sin(rad));
-        const std::complex<double> z4 = (z1 * z1) * (z1 * z1);
-        const std::complex<double> z5 = z4 * z1, z8 = z4 * z4;
-        const std::complex<double> harmonics[3] = {z5, z8, z8 * z5};
-        for (int i = 0; i < 3; ++i) {
-            const std::complex<double>& z = harmonics[i];
-            c.h += z.imag() * k.cosH[i] + z.real() * k.sinH[i];
-            c.v += z.imag() * k.cosV[i] + z.real() * k.sinV[i];
+        if (config_.vibrationThou != 0.0) {
+            const double rad = phi * std::numbers::pi / 180.0;
+            const std::complex<double> z1(std::cos(rad), std::sin(rad));
+            const std::complex<double> z4 = (z1 * z1) * (z1 * z1);
+            const std::complex<double> z5 = z4 * z1, z8 = z4 * z4;
+            const std::complex<double> harmonics[3] = {z5, z8, z8 * z5};
+            for (int i = 0; i < 3; ++i) {
+                const std::complex<double>& z = harmonics[i];
+                c.h += z.imag() * k.cosH[i] + z.real() * k.sinH[i];
+                c.v += z.imag() * k.cosV[i] + z.real() * k.sinV[i];
+            }
         }
     }
     return c;
@@ -203,30 +221,17 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
         return config_.sensorFault.shorted ? 0.0 : kOpenSensorVolts;
 
     const GaugeContent c = Content(tNs);
-    // Mechanical gaps follow the places the sensors physically sit at; the
-    // electrical zero offsets belong to the sensors themselves: datum_h to
-    // Sensor 2 − Sensor 4, datum_v to Sensor 1 − Sensor 3 (left − right and
-    // top − bottom of orientation 0), however the ring is turned.
-    const auto& placed = placed_;
-    static const auto own = sensor_model::PlaceSensors(0, false);
-    double gap = c.gapThou;
-    if (sensor == placed.left) gap += c.h;
-    if (sensor == placed.right) gap -= c.h;
-    if (sensor == placed.top) gap += c.v;
-    if (sensor == placed.bottom) gap -= c.v;
-    double datum = 0.0;
-    if (sensor == own.left) datum = config_.datumH / 2;
-    if (sensor == own.right) datum = -config_.datumH / 2;
-    if (sensor == own.top) datum = config_.datumV / 2;
-    if (sensor == own.bottom) datum = -config_.datumV / 2;
-
+    const SensorSide& side = sides_[sensor - 1];
+    const double gap = c.gapThou + side.sign * (side.vertical ? c.v : c.h);
+    // With nothing in front the sensor reads open whatever the gap.
     const double open = sensor_model::kMaxVolts;
-    const double volts = open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
+    const double volts =
+        c.coverage == 0.0 ? open : open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
     const double noise =
         config_.noiseVolts == 0.0
             ? 0.0
             : config_.noiseVolts * Gaussian(noiseKey_[sensor - 1], static_cast<std::uint64_t>(tNs));
-    return volts + datum + noise;
+    return volts + side.datum + noise;
 }
 
 double BodymakerSimulator::ChannelVolts(int channel, std::int64_t tNs) const {

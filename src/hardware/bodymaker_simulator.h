@@ -57,14 +57,26 @@ class BodymakerSimulator {
         double cosH[3] = {}, sinH[3] = {}, cosV[3] = {}, sinV[3] = {};
     };
     const StrokeConstants& ConstantsOf(std::int64_t stroke) const;
-    GaugeContent ContentAt(double crankDeg, std::int64_t stroke, double minutes, bool moving) const;
+    GaugeContent ContentAt(double crankDeg, std::int64_t stroke, std::int64_t tNs,
+                           bool moving) const;
 
     HardwareConfig config_;
     std::int64_t originNs_;
     std::int64_t runStartNs_;
-    double sleeveGap_ = 0.0, ramGap_ = 0.0, domeFactor_ = 0.0, sleeveEnd_ = 0.0;
-    sensor_model::Placement placed_{};  // where the sensors physically sit
-    std::uint64_t noiseKey_[4] = {};    // each sensor's noise stream
+    // Worked out from the configuration once, as the formulas that use them would.
+    double crankDegPerS_ = 0.0;
+    double sleeveGap_ = 0.0, ramGap_ = 0.0, sleeveEnd_ = 0.0;
+    double domeShiftH_ = 0.0, domeShiftV_ = 0.0;  // the ram's jump in the dome station
+    double feelerH_ = 0.0, feelerV_ = 0.0;
+    double rangeGapEnd_ = 0.0;
+    // Per sensor: the gap grows with +h, −h, +v or −v of the part, and its zero offset.
+    struct SensorSide {
+        bool vertical = false;
+        double sign = 1.0;
+        double datum = 0.0;
+    };
+    SensorSide sides_[4];
+    std::uint64_t noiseKey_[4] = {};  // each sensor's noise stream
     // The constants of the stroke last asked for (samples come stroke after stroke).
     mutable std::int64_t constantsStroke_ = 0;
     mutable StrokeConstants constants_;

@@ -39,14 +39,22 @@ int Usb1608fsBoard::Scan(int lowChannel, int highChannel, std::int32_t count, st
     // has stopped answering never completes one.
     const std::int64_t endNs = startNs_ + (count - 1) * periodNs;
     if (endNs >= stallAtNs_) return kCbBoardNotFound;
-    for (std::int64_t n = 0; n < count; ++n) buffer[n] = Sample(n);
+    TakeSamples(0, count);
     clock_.Sleep((endNs - startNs_ + 999'999) / 1'000'000);
     return kCbOk;
 }
 
-std::uint16_t Usb1608fsBoard::Sample(std::int64_t n) const {
-    const int channel = lowChannel_ + static_cast<int>(n % channels_);
-    return UsbCount(machine_.ChannelVolts(channel, startNs_ + n * periodNs_));
+void Usb1608fsBoard::TakeSamples(std::int64_t from, std::int64_t to) {
+    // Sample n is channel n mod channels at n periods from the start, in ring place n mod count.
+    int channel = static_cast<int>(from % channels_);
+    std::int64_t place = from % count_;
+    std::int64_t tNs = startNs_ + from * periodNs_;
+    for (std::int64_t n = from; n < to; ++n) {
+        buffer_[place] = UsbCount(machine_.ChannelVolts(lowChannel_ + channel, tNs));
+        if (++channel == channels_) channel = 0;
+        if (++place == count_) place = 0;
+        tNs += periodNs_;
+    }
 }
 
 void Usb1608fsBoard::Deliver() {
@@ -58,7 +66,7 @@ void Usb1608fsBoard::Deliver() {
     if (!continuous_ && taken >= count_) arrived = count_;
     // Only the last ring length can still be in the buffer.
     const std::int64_t from = std::max(delivered_, arrived - (continuous_ ? count_ : arrived));
-    for (std::int64_t n = from; n < arrived; ++n) buffer_[n % count_] = Sample(n);
+    TakeSamples(from, arrived);
     delivered_ = std::max(delivered_, arrived);
     if (!continuous_ && delivered_ >= count_) running_ = false;
 }

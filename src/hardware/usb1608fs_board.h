@@ -28,7 +28,8 @@ class Usb1608fsBoard {
 
   private:
     void Deliver();  // writes the samples that have arrived by now into the buffer
-    std::uint16_t Sample(std::int64_t n) const;
+    // Takes samples from..to−1 of the scan into their places in the buffer.
+    void TakeSamples(std::int64_t from, std::int64_t to);
     std::int64_t NowNs() { return clock_.Microseconds() * 1000; }
 
     BodymakerSimulator& machine_;
