@@ -20,7 +20,7 @@ void Ad13xCard::Reset() {
     index_ = 0;
     cor_ = 0;
     state_ = Acquisition::Idle;
-    fifoNext_ = 0;
+    SeekFifo(0);
     runPending_ = true;
 }
 
@@ -42,7 +42,7 @@ void Ad13xCard::WritePort(std::uint16_t offset, std::uint8_t value) {
             return;
         case kFifoReset:
             if (state_ == Acquisition::Complete) state_ = Acquisition::Idle;
-            fifoNext_ = 0;
+            SeekFifo(0);
             return;
         default:
             regs_[index_] = value;
@@ -108,7 +108,7 @@ void Ad13xCard::Start() {
     previousValue_ = -1;
     triggered_ = freeRunning_;  // a free-running block starts with the acquisition
     blockStart_ = 0;
-    fifoNext_ = 0;
+    SeekFifo(0);
     state_ = Acquisition::Running;
 }
 
@@ -117,10 +117,11 @@ void Ad13xCard::Update() {
     const std::int64_t now = std::min(NowNs(), stallAtNs_);
     if (now < startNs_) return;
     const std::int64_t taken = (now - startNs_) / periodNs_ + 1;  // words sampled so far
-    // The trigger watches the first channel of the scan; a word counts once
-    // the block holds its pre-trigger words and the trigger is enabled.
+    // The trigger watches the first channel of the scan (place 0 of every
+    // scan); a word counts once the block holds its pre-trigger words and the
+    // trigger is enabled.
     for (; !triggered_ && nextTriggerWord_ < taken; nextTriggerWord_ += channels_) {
-        const int value = Word(nextTriggerWord_) & 0x0FFF;
+        const int value = Word(nextTriggerWord_, 0) & 0x0FFF;
         const int before = previousValue_;
         previousValue_ = value;
         if (nextTriggerWord_ < pretrigger_ || WordTimeNs(nextTriggerWord_) < triggerArmedNs_)
@@ -133,12 +134,17 @@ void Ad13xCard::Update() {
     }
     if (triggered_ && taken >= blockStart_ + blockSize_) {
         state_ = Acquisition::Complete;
-        fifoNext_ = blockStart_;
+        SeekFifo(blockStart_);
     }
 }
 
-std::uint16_t Ad13xCard::Word(std::int64_t n) const {
-    const int channel = firstChannel_ + static_cast<int>(n % channels_);
+void Ad13xCard::SeekFifo(std::int64_t word) {
+    fifoNext_ = word;
+    fifoPlace_ = static_cast<int>(word % channels_);
+}
+
+std::uint16_t Ad13xCard::Word(std::int64_t n, int place) const {
+    const int channel = firstChannel_ + place;
     const double volts = machine_.ChannelVolts(channel, WordTimeNs(n)) * 10.0 / spanVolts_;
     return static_cast<std::uint16_t>((channel << ad13x::kChannelShift) | PcCardCount(volts));
 }
@@ -147,7 +153,9 @@ std::uint16_t Ad13xCard::ReadFifo() {
     // An idle card's FIFO reads empty; otherwise the words follow one another
     // from the block's first word on (and past its end, as the card keeps sampling).
     if (state_ == Acquisition::Idle) return 0;
-    return Word(fifoNext_++);
+    const std::uint16_t word = Word(fifoNext_++, fifoPlace_);
+    if (++fifoPlace_ == channels_) fifoPlace_ = 0;
+    return word;
 }
 
 }  // namespace qv

@@ -33,7 +33,9 @@ class Ad13xCard {
     void WriteControl(std::uint8_t value);
     void Start();
     void Update();
-    std::uint16_t Word(std::int64_t n) const;
+    // Word n of the acquisition; place is its channel's place in the scan, n mod channels.
+    std::uint16_t Word(std::int64_t n, int place) const;
+    void SeekFifo(std::int64_t word);
     std::int64_t WordTimeNs(std::int64_t n) const { return startNs_ + n * periodNs_; }
     std::int64_t NowNs() { return clock_.Microseconds() * 1000; }
 
@@ -58,6 +60,7 @@ class Ad13xCard {
     int previousValue_ = -1;
     bool triggered_ = false;
     std::int64_t blockStart_ = 0, fifoNext_ = 0;
+    int fifoPlace_ = 0;  // fifoNext_ mod channels
 };
 
 }  // namespace qv
