@@ -21,6 +21,14 @@ constexpr double kSleeveRamTaperDeg = 3.0;
 constexpr double kDomeEaseDeg = 1.5;
 // No stroke's constants are held yet.
 constexpr std::int64_t kNoStroke = std::numeric_limits<std::int64_t>::min();
+// The wobble's harmonics are carried on from a sensor's previous sample by
+// turns of at most this many radians (the 13th's), and for this many samples
+// in a row at most before they are worked out afresh: they then keep to
+// within 1e-15 of their sines and cosines. Steps that differ by no more than
+// kRoundingRad are the same step but for the rounding of the crank angle.
+constexpr double kSmallTurnRad = 0.25;
+constexpr double kRoundingRad = 1e-10;
+constexpr int kWobbleRun = 32;
 // Reading of a broken cable: above full scale.
 constexpr double kOpenSensorVolts = 10.5;
 
@@ -55,6 +63,23 @@ double Gaussian(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
     return Gaussian(StreamKey(seed, a), b);
 }
 
+// z w of the wobble's finite numbers, without std::complex's care for infinities.
+std::complex<double> Times(std::complex<double> z, std::complex<double> w) {
+    return {z.real() * w.real() - z.imag() * w.imag(), z.real() * w.imag() + z.imag() * w.real()};
+}
+
+// e^(ix) for |x| <= kSmallTurnRad from its series to x^13, whose next term
+// is below 1e-19.
+std::complex<double> SmallTurn(double x) {
+    const double x2 = x * x;
+    double cos = 1.0, sin = 1.0;
+    for (int k = 12; k >= 2; k -= 2) {
+        cos = 1.0 - x2 / (k * (k - 1)) * cos;
+        sin = 1.0 - x2 / (k * (k + 1)) * sin;
+    }
+    return {cos, x * sin};
+}
+
 double Ramp(double x, double from, double width) {
     return std::clamp((x - from) / width, 0.0, 1.0);
 }
@@ -76,12 +101,28 @@ void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     sleeveEnd_ = SleeveEndDeg(config);
     sleeveGap_ = sensor_model::GapForGain(config.punchGain);
     ramGap_ = sensor_model::GapForGain(config.ramGain);
-    const double domeFactor = sensor_model::DomeFactor(config.zoneWidthDeg);
-    domeShiftH_ = config.domeH / domeFactor;
-    domeShiftV_ = config.domeV / domeFactor;
-    feelerH_ = -config.feelerThou / std::numbers::sqrt2;
-    feelerV_ = config.feelerThou / std::numbers::sqrt2;
     rangeGapEnd_ = config.rangeGapFromDeg + config.rangeGapDeg;
+    const double domeFactor = sensor_model::DomeFactor(config.zoneWidthDeg);
+    // The feeler stock under one wear bar moves the ring, so the part moves
+    // the other way relative to it.
+    axes_[0] = {.toolpack = config.toolpackH,
+                .movement = config.movementH,
+                .returnShift = config.returnShiftH,
+                .ram = config.ramH,
+                .domeShift = config.domeH / domeFactor,
+                .drift = config.driftH,
+                .ringOffset = config.ringOffsetH,
+                .fixture = config.fixtureH,
+                .feeler = -config.feelerThou / std::numbers::sqrt2};
+    axes_[1] = {.toolpack = config.toolpackV,
+                .movement = config.movementV,
+                .returnShift = config.returnShiftV,
+                .ram = config.ramV,
+                .domeShift = config.domeV / domeFactor,
+                .drift = config.driftV,
+                .ringOffset = config.ringOffsetV,
+                .fixture = config.fixtureV,
+                .feeler = config.feelerThou / std::numbers::sqrt2};
 
     // Mechanical gaps follow the places the sensors physically sit at; the
     // electrical zero offsets belong to the sensors themselves: datum_h to
@@ -91,7 +132,7 @@ void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     const auto own = sensor_model::PlaceSensors(0, false);
     for (int sensor = 1; sensor <= 4; ++sensor) {
         SensorSide& side = sides_[sensor - 1];
-        side.vertical = sensor == placed.top || sensor == placed.bottom;
+        side.axis = sensor == placed.top || sensor == placed.bottom ? 1 : 0;
         side.sign = sensor == placed.right || sensor == placed.bottom ? -1.0 : 1.0;
         if (sensor == own.left) side.datum = config.datumH / 2;
         if (sensor == own.right) side.datum = -config.datumH / 2;
@@ -106,93 +147,107 @@ double BodymakerSimulator::CrankAngle(std::int64_t tNs) const {
     return crankDegPerS_ * static_cast<double>(tNs - originNs_) * 1e-9;
 }
 
-GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
-    GaugeContent c;
-    switch (config_.state) {
-        case MachineState::Cradle:
-            c = {GaugePart::Fixture, config_.fixtureH, config_.fixtureV, sleeveGap_, 1.0};
-            break;
-        case MachineState::Stopped:
-            c = ContentAt(std::fmod(config_.stoppedAngleDeg, 360.0), 0, tNs, false);
-            break;
-        case MachineState::Running: {
-            const double angle = CrankAngle(tNs);
-            const double stroke = std::floor(angle / 360.0);
-            c = ContentAt(angle - stroke * 360.0, TruncSaturated<std::int64_t>(stroke), tNs, true);
-            break;
-        }
-    }
-    // In the bodymaker the ring sits off the centre line on its wear-bars.
-    if (config_.state != MachineState::Cradle) {
-        c.h -= config_.ringOffsetH;
-        c.v -= config_.ringOffsetV;
-    }
-    // The feeler stock under one wear bar moves the ring, so the part moves
-    // the other way relative to it.
-    c.h += feelerH_;
-    c.v += feelerV_;
-    return c;
-}
+BodymakerSimulator::AxisContent BodymakerSimulator::ContentAlong(int axis, std::int64_t tNs,
+                                                                 WobbleTrack& track) const {
+    const Axis& a = axes_[axis];
+    if (config_.state == MachineState::Cradle)
+        return {GaugePart::Fixture, a.fixture + a.feeler, sleeveGap_, 1.0};
 
-GaugeContent BodymakerSimulator::ContentAt(double phi, std::int64_t stroke, std::int64_t tNs,
-                                           bool moving) const {
-    const double entry = EntryAngle();
+    const bool moving = config_.state == MachineState::Running;
+    double phi = 0.0, stroke = 0.0;
+    if (moving) {
+        const double angle = CrankAngle(tNs);
+        stroke = std::floor(angle / 360.0);
+        phi = angle - stroke * 360.0;
+    } else {
+        phi = std::fmod(config_.stoppedAngleDeg, 360.0);
+    }
+    AxisContent c;
     const double half = config_.zoneWidthDeg / 2;
-    GaugeContent c;
     c.coverage = Ramp(half - std::abs(phi - 180.0), -kNoseTaperDeg / 2, kNoseTaperDeg);
     if (phi >= config_.rangeGapFromDeg && phi < rangeGapEnd_) c.coverage = 0.0;
-    if (c.coverage == 0.0) return c;
+    if (c.coverage != 0.0) {
+        // The stroke is symmetric about front dead centre: the return stroke
+        // at 360 − φ passes the same places as the forward stroke at φ.
+        const bool returning = phi > 180.0;
+        const double mirrored = returning ? 360.0 - phi : phi;
+        const double ramWeight =
+            Ramp(mirrored, sleeveEnd_ - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
+        // The movement through the tool-pack and the return shift come with
+        // the running stroke; a barred-over machine holds the sleeve at the
+        // tool-pack offset.
+        const double entry = EntryAngle();
+        const double along = moving ? Ramp(mirrored, entry, sleeveEnd_ - entry) : 0.0;
+        double sleeve = a.toolpack + a.movement * along;
+        if (returning && moving) sleeve += a.returnShift;
+        // Held in the dome station from its entry to its exit, easing in and out.
+        const double held = Ramp(phi, config_.domeEntryDeg, kDomeEaseDeg) *
+                            (1.0 - Ramp(phi, config_.domeExitDeg, kDomeEaseDeg));
+        const double ram = a.ram - a.domeShift * held;
 
-    // The stroke is symmetric about front dead centre: the return stroke at
-    // 360 − φ passes the same places as the forward stroke at φ.
-    const bool returning = phi > 180.0;
-    const double mirrored = returning ? 360.0 - phi : phi;
-    const double sleeveEnd = sleeveEnd_;
-    const double ramWeight = Ramp(mirrored, sleeveEnd - kSleeveRamTaperDeg / 2, kSleeveRamTaperDeg);
-    // The movement through the tool-pack and the return shift come with the
-    // running stroke; a barred-over machine holds the sleeve at the tool-pack offset.
-    const double along = moving ? Ramp(mirrored, entry, sleeveEnd - entry) : 0.0;
-
-    double sleeveH = config_.toolpackH + config_.movementH * along;
-    double sleeveV = config_.toolpackV + config_.movementV * along;
-    if (returning && moving) {
-        sleeveH += config_.returnShiftH;
-        sleeveV += config_.returnShiftV;
-    }
-    // Held in the dome station from its entry to its exit, easing in and out.
-    const double held = Ramp(phi, config_.domeEntryDeg, kDomeEaseDeg) *
-                        (1.0 - Ramp(phi, config_.domeExitDeg, kDomeEaseDeg));
-    const double ramH = config_.ramH - domeShiftH_ * held;
-    const double ramV = config_.ramV - domeShiftV_ * held;
-
-    c.part = ramWeight >= 0.5 ? GaugePart::Ram : GaugePart::PunchSleeve;
-    c.h = sleeveH + (ramH - sleeveH) * ramWeight;
-    c.v = sleeveV + (ramV - sleeveV) * ramWeight;
-    c.gapThou = sleeveGap_ + (ramGap_ - sleeveGap_) * ramWeight;
-
-    if (moving) {
-        const StrokeConstants& k = ConstantsOf(stroke);
-        const double minutes =
-            static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
-        c.h += config_.driftH * minutes + k.scatterH;
-        c.v += config_.driftV * minutes + k.scatterV;
-        // Band-limited wobble: the 5th, 8th and 13th harmonics of the stroke
-        // with seeded phases, sin(n x + p) = Im(e^(inx)) cos p + Re(e^(inx)) sin p,
-        // the powers of e^(ix) from one sine and cosine.
-        if (config_.vibrationThou != 0.0) {
-            const double rad = phi * std::numbers::pi / 180.0;
-            const std::complex<double> z1(std::cos(rad), std::sin(rad));
-            const std::complex<double> z4 = (z1 * z1) * (z1 * z1);
-            const std::complex<double> z5 = z4 * z1, z8 = z4 * z4;
-            const std::complex<double> harmonics[3] = {z5, z8, z8 * z5};
-            for (int i = 0; i < 3; ++i) {
-                const std::complex<double>& z = harmonics[i];
-                c.h += z.imag() * k.cosH[i] + z.real() * k.sinH[i];
-                c.v += z.imag() * k.cosV[i] + z.real() * k.sinV[i];
+        c.part = ramWeight >= 0.5 ? GaugePart::Ram : GaugePart::PunchSleeve;
+        c.offset = sleeve + (ram - sleeve) * ramWeight;
+        c.gapThou = sleeveGap_ + (ramGap_ - sleeveGap_) * ramWeight;
+        if (moving) {
+            const StrokeConstants& k = ConstantsOf(TruncSaturated<std::int64_t>(stroke));
+            const double minutes =
+                static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
+            c.offset += a.drift * minutes + k.scatter[axis];
+            // Band-limited wobble: the 5th, 8th and 13th harmonics of the
+            // stroke with seeded phases, sin(n x + p) = Im(e^(inx)) cos p +
+            // Re(e^(inx)) sin p.
+            if (config_.vibrationThou != 0.0) {
+                const std::array<std::complex<double>, 3> harmonics = Harmonics(phi, track);
+                for (int i = 0; i < 3; ++i) {
+                    const std::complex<double>& z = harmonics[i];
+                    c.offset += z.imag() * k.cos[axis][i] + z.real() * k.sin[axis][i];
+                }
             }
         }
     }
+    // In the bodymaker the ring sits off the centre line on its wear-bars.
+    c.offset -= a.ringOffset;
+    c.offset += a.feeler;
     return c;
+}
+
+std::array<std::complex<double>, 3> BodymakerSimulator::Harmonics(double phi,
+                                                                  WobbleTrack& track) const {
+    static constexpr int kOrder[3] = {5, 8, 13};
+    const double rad = phi * std::numbers::pi / 180.0;
+    const double turn = rad - track.rad;
+    if (std::abs(turn) * 13 <= kSmallTurnRad && track.run < kWobbleRun) {
+        // The samples come a steady step apart, give or take the rounding of
+        // φ: each harmonic turns by its multiple of the step, and by as much
+        // again of the rounding (e^(iε) = 1 + iε for so small an ε).
+        if (std::abs(turn - track.turn) > kRoundingRad) {
+            track.turn = turn;
+            for (int i = 0; i < 3; ++i) track.step[i] = SmallTurn(kOrder[i] * turn);
+        }
+        const double rounding = turn - track.turn;
+        for (int i = 0; i < 3; ++i) {
+            const std::complex<double> z = Times(track.z[i], track.step[i]);
+            const double e = kOrder[i] * rounding;
+            track.z[i] = {z.real() - e * z.imag(), z.imag() + e * z.real()};
+        }
+        ++track.run;
+    } else {
+        // The powers of e^(iφ) from one sine and cosine.
+        const std::complex<double> z1(std::cos(rad), std::sin(rad));
+        const std::complex<double> z2 = Times(z1, z1), z4 = Times(z2, z2);
+        track.z[0] = Times(z4, z1);
+        track.z[1] = Times(z4, z4);
+        track.z[2] = Times(track.z[1], track.z[0]);
+        track.run = 0;
+    }
+    track.rad = rad;
+    return track.z;
+}
+
+GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
+    WobbleTrack freshH, freshV;  // the wobble worked out afresh
+    const AxisContent h = ContentAlong(0, tNs, freshH), v = ContentAlong(1, tNs, freshV);
+    return {h.part, h.offset, v.offset, h.gapThou, h.coverage};
 }
 
 const BodymakerSimulator::StrokeConstants& BodymakerSimulator::ConstantsOf(
@@ -200,16 +255,16 @@ const BodymakerSimulator::StrokeConstants& BodymakerSimulator::ConstantsOf(
     if (stroke == constantsStroke_) return constants_;
     const auto s = static_cast<std::uint64_t>(stroke);
     StrokeConstants& k = constants_;
-    k.scatterH = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
-    k.scatterV = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
+    k.scatter[0] = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);
+    k.scatter[1] = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2 + 1);
     const double amplitude = config_.vibrationThou / 3.0;
     for (int i = 0; i < 3; ++i) {
         const double ph = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + i);
         const double pv = 2.0 * std::numbers::pi * Uniform(config_.seed, kVibration, s * 8 + 4 + i);
-        k.cosH[i] = amplitude * std::cos(ph);
-        k.sinH[i] = amplitude * std::sin(ph);
-        k.cosV[i] = amplitude * std::cos(pv);
-        k.sinV[i] = amplitude * std::sin(pv);
+        k.cos[0][i] = amplitude * std::cos(ph);
+        k.sin[0][i] = amplitude * std::sin(ph);
+        k.cos[1][i] = amplitude * std::cos(pv);
+        k.sin[1][i] = amplitude * std::sin(pv);
     }
     constantsStroke_ = stroke;
     return k;
@@ -220,13 +275,15 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
     if (config_.sensorFault.sensor == sensor)
         return config_.sensorFault.shorted ? 0.0 : kOpenSensorVolts;
 
-    const GaugeContent c = Content(tNs);
     const SensorSide& side = sides_[sensor - 1];
-    const double gap = c.gapThou + side.sign * (side.vertical ? c.v : c.h);
+    const AxisContent c = ContentAlong(side.axis, tNs, tracks_[sensor - 1]);
     // With nothing in front the sensor reads open whatever the gap.
     const double open = sensor_model::kMaxVolts;
-    const double volts =
-        c.coverage == 0.0 ? open : open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
+    double volts = open;
+    if (c.coverage != 0.0) {
+        const double gap = c.gapThou + side.sign * c.offset;
+        volts = open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
+    }
     const double noise =
         config_.noiseVolts == 0.0
             ? 0.0

@@ -2,9 +2,14 @@
 // The simulated bodymaker seen through the gauge ring: the four sensor
 // voltages as pure functions of time. Its clock origin and random seed come
 // from outside, so the same configuration and seed give the same samples
-// whatever the order in which devices read them.
+// whatever the order in which devices read them (to within 1e-14 V: a
+// sensor's wobble is carried on from its previous sample when that was a
+// small turn of the crank before).
 
+#include <array>
+#include <complex>
 #include <cstdint>
+#include <limits>
 
 #include "hardware/hardware_config.h"
 #include "hardware/sensor_model.h"
@@ -51,14 +56,34 @@ class BodymakerSimulator {
 
   private:
     // What stays the same over one stroke: its scatter and the wobble's
-    // phases, amplitudes included, worked out once per stroke.
+    // phases, amplitudes included, per axis (0 horizontal, 1 vertical).
     struct StrokeConstants {
-        double scatterH = 0.0, scatterV = 0.0;
-        double cosH[3] = {}, sinH[3] = {}, cosV[3] = {}, sinV[3] = {};
+        double scatter[2] = {};
+        double cos[2][3] = {}, sin[2][3] = {};
     };
+    // One axis of the machine's settings, and what follows from them.
+    struct Axis {
+        double toolpack, movement, returnShift, ram, domeShift, drift, ringOffset, fixture, feeler;
+    };
+    // What one axis of the ring sees at one instant.
+    struct AxisContent {
+        GaugePart part = GaugePart::Nothing;
+        double offset = 0.0, gapThou = 0.0, coverage = 0.0;
+    };
+
+    // The wobble's harmonics at one sensor's last sample, and the turns of
+    // its last step between samples.
+    struct WobbleTrack {
+        double rad = 0.0, turn = 0.0;
+        int run = kNoRun;  // samples carried on since worked out afresh
+        std::array<std::complex<double>, 3> z, step = {1.0, 1.0, 1.0};  // step: the turns of turn
+        static constexpr int kNoRun = std::numeric_limits<int>::max();
+    };
+
     const StrokeConstants& ConstantsOf(std::int64_t stroke) const;
-    GaugeContent ContentAt(double crankDeg, std::int64_t stroke, std::int64_t tNs,
-                           bool moving) const;
+    AxisContent ContentAlong(int axis, std::int64_t tNs, WobbleTrack& track) const;
+    // The wobble's harmonics e^(inφ), n = 5, 8 and 13.
+    std::array<std::complex<double>, 3> Harmonics(double phi, WobbleTrack& track) const;
 
     HardwareConfig config_;
     std::int64_t originNs_;
@@ -66,12 +91,12 @@ class BodymakerSimulator {
     // Worked out from the configuration once, as the formulas that use them would.
     double crankDegPerS_ = 0.0;
     double sleeveGap_ = 0.0, ramGap_ = 0.0, sleeveEnd_ = 0.0;
-    double domeShiftH_ = 0.0, domeShiftV_ = 0.0;  // the ram's jump in the dome station
-    double feelerH_ = 0.0, feelerV_ = 0.0;
     double rangeGapEnd_ = 0.0;
-    // Per sensor: the gap grows with +h, −h, +v or −v of the part, and its zero offset.
+    Axis axes_[2] = {};
+    // Per sensor: the axis whose offset widens (+1) or narrows (−1) its gap,
+    // and the sensor's zero offset.
     struct SensorSide {
-        bool vertical = false;
+        int axis = 0;
         double sign = 1.0;
         double datum = 0.0;
     };
@@ -80,6 +105,7 @@ class BodymakerSimulator {
     // The constants of the stroke last asked for (samples come stroke after stroke).
     mutable std::int64_t constantsStroke_ = 0;
     mutable StrokeConstants constants_;
+    mutable WobbleTrack tracks_[4];  // per sensor
 };
 
 }  // namespace qv

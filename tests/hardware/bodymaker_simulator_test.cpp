@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "hardware/digitise.h"
 #include "hardware/sensor_model.h"
@@ -34,8 +36,9 @@ TEST(BodymakerSimulatorTest, SameSeedSameSamplesOtherSeedOthers) {
     const BodymakerSimulator other(c, 0);
     int differ = 0;
     for (std::int64_t t = 0; t < 500 * kMs; t += 50'000) {
-        ASSERT_EQ(a.ChannelVolts(1, t), b.ChannelVolts(1, t));
-        differ += a.ChannelVolts(1, t) != other.ChannelVolts(1, t);
+        const double volts = a.ChannelVolts(1, t);
+        ASSERT_EQ(volts, b.ChannelVolts(1, t));
+        differ += volts != other.ChannelVolts(1, t);
     }
     EXPECT_GT(differ, 9000);
 }
@@ -174,6 +177,27 @@ TEST(BodymakerSimulatorTest, TheDomeStationHoldsFromItsEntryToItsExit) {
         EXPECT_NEAR(free - m.Content(AtAngle(c, deg)).h, c.domeH / k, 1e-9) << deg;
     // Eased out by 201.5, back to the free ram (the return shift does not reach the ram).
     EXPECT_NEAR(m.Content(AtAngle(c, 202)).h, free, 1e-9);
+}
+
+// Each sensor's wobble is carried on from its previous sample; read the other
+// way round (and ten minutes into the run) the samples agree to the last bits.
+TEST(BodymakerSimulatorTest, SamplesDoNotDependOnTheOrderTheyAreReadIn) {
+    HardwareConfig c;
+    c.speedCpm = 300;
+    c.vibrationThou = 2.0;
+    for (const std::int64_t start : {std::int64_t{0}, 600'000 * kMs}) {
+        const BodymakerSimulator forward(c, 0), backward(c, 0);
+        constexpr int kSamples = 20'000;  // 1 s of the four channels
+        std::vector<double> volts(kSamples);
+        for (int n = 0; n < kSamples; ++n)
+            volts[n] = forward.ChannelVolts(n % 4, start + n * std::int64_t{50'000});
+        double worst = 0.0;
+        for (int n = kSamples - 1; n >= 0; --n)
+            worst = std::max(
+                worst, std::abs(backward.ChannelVolts(n % 4, start + n * std::int64_t{50'000}) -
+                                volts[n]));
+        EXPECT_LT(worst, 1e-14) << start;
+    }
 }
 
 // FNV-1a over the USB and PC-card counts of 2 s of the four channels taken
