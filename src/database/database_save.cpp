@@ -2,6 +2,7 @@
 
 #include "database/database_paths.h"
 #include "database/save_name.h"
+#include "model/field_text.h"
 #include "platform/binio.h"
 #include "platform/paths.h"
 
@@ -38,7 +39,8 @@ SavePath DatabaseSavePath(const fs::path& dataFolder, const MeasurementRecord& r
             return missing;
         }
     }
-    const std::string position = TextOf(record.GaugePositionName);
+    // File names on this system are UTF-8: a Windows-1252 name is decoded.
+    const std::string position = FieldText(record.GaugePositionName);
     const std::string date = DashedDate(TextOf(record.DateText));
     for (const std::string_view part : {std::string_view(position), std::string_view(date),
                                         std::string_view(choice.additionalInfo)})

@@ -108,6 +108,15 @@ void LevelCombos::PickBodymaker(const std::string& bodymaker) {
     bodymaker_ = bodymaker;
 }
 
+void LevelCombos::Pick(int level, const std::string& name) {
+    if (level == 0)
+        PickPlant(name);
+    else if (level == 1)
+        PickLine(name);
+    else
+        PickBodymaker(name);
+}
+
 fs::path LevelCombos::BodymakerFolder() const {
     return LevelFolder(dataFolder_, plant_, line_, bodymaker_);
 }

@@ -21,6 +21,8 @@ class LevelCombos {
     void PickPlant(const std::string& plant);
     void PickLine(const std::string& line);
     void PickBodymaker(const std::string& bodymaker);
+    // The pick in list `level`: 0 plant, 1 line, 2 bodymaker.
+    void Pick(int level, const std::string& name);
 
     // The folder of the selected bodymaker, by the path rule.
     fs::path BodymakerFolder() const;

@@ -2,14 +2,14 @@
 
 #include "database/capture_time.h"
 #include "database/save_name.h"
-#include "platform/binio.h"
+#include "model/field_text.h"
 
 namespace qv {
 
 SaveScreen::SaveScreen(const fs::path& dataFolder, const DatabaseSelection& last,
                        const MeasurementRecord& record, std::string info, Ui& ui)
     : combos(dataFolder, last.LastPlant, last.LastLine, last.LastBodymaker),
-      positionName(TextOf(record.GaugePositionName)),
+      positionName(FieldText(record.GaugePositionName)),
       makingCans(record.MakingCans != 0),
       additionalInfo(std::move(info)),
       ui_(ui) {

@@ -28,7 +28,7 @@ class SaveScreen final : public ModalScreen {
     void ShowHelp();
 
     LevelCombos combos;
-    std::string positionName;  // read-only
+    std::string positionName;  // read-only, UTF-8 for showing
     std::string date;          // read-only, "%d %b %Y"
     bool makingCans = false;
     std::string additionalInfo;

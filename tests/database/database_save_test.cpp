@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "database/save_screen.h"
 #include "platform/binio.h"
+#include "platform/scripted_ui.h"
 #include "support/record_builder.h"
 #include "support/temp_root.h"
 
@@ -27,6 +29,19 @@ TEST(DatabaseSaveTest, FilesTheRecordUnderItsComposedNameAndStampsItsLocation) {
     EXPECT_EQ(TextOf(record.LocationText), "BM3,  L,  P");
     EXPECT_EQ(record.LocationLength, 12);
     EXPECT_EQ(record.MakingCans, 1);
+}
+
+TEST(DatabaseSaveTest, AWindows1252PositionNameIsShownAndFiledAsUtf8) {
+    test::TempRoot root;
+    root.Write("BM3/.keep", {});
+    const MeasurementRecord record =
+        test::RecordBuilder().GaugePosition(0, "IRON 20\xB0").DateTime("05/03/24", "14:07").Build();
+    const auto path = DatabaseSavePath(root.Dir(), record, {" ", " ", "BM3", false, ""});
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path.path.filename(), "BM3 ~IRON 20\u00B0 05-03-24.dat");
+    ScriptedUi ui;
+    EXPECT_EQ(SaveScreen(root.Dir(), {" ", " ", "BM3"}, record, "", ui).positionName,
+              "IRON 20\u00B0");
 }
 
 TEST(DatabaseSaveTest, AFolderThatCannotBeEnteredGivesNoPath) {

@@ -22,12 +22,7 @@ int RunSaveDlg(SaveScreen& save, QWidget* parent, const ScreenGeometry& geometry
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(new LevelComboBoxes(save.combos, [&save](int level, const std::string& name) {
-        if (level == 0)
-            save.combos.PickPlant(name);
-        else if (level == 1)
-            save.combos.PickLine(name);
-        else
-            save.combos.PickBodymaker(name);
+        save.combos.Pick(level, name);
     }));
 
     auto* form = new QFormLayout;

@@ -31,12 +31,7 @@ int RunStaticSaveDlg(StaticSaveScreen& save, QWidget* parent) {
     dlg.setWindowTitle("Save Static Measurement");
     auto* layout = new QVBoxLayout(&dlg);
     layout->addWidget(new LevelComboBoxes(save.combos, [&save](int level, const std::string& name) {
-        if (level == 0)
-            save.combos.PickPlant(name);
-        else if (level == 1)
-            save.combos.PickLine(name);
-        else
-            save.combos.PickBodymaker(name);
+        save.combos.Pick(level, name);
     }));
 
     auto* form = new QFormLayout;
