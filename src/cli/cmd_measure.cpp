@@ -11,7 +11,7 @@
 #include "cli/commands.h"
 #include "cli/measure_session.h"
 #include "dynamic/headless_measurement.h"
-#include "platform/binio.h"
+#include "model/field_text.h"
 
 namespace qv::cli {
 
@@ -67,7 +67,7 @@ int RunMeasure(const Args& args) {
     std::snprintf(
         line, sizeof line, "%d strokes kept, %d cpm, run time %ld:%02ld, position %d \"%s\"%s",
         r.StrokeCount / 2, r.SpeedCpm, seconds / 60, seconds % 60, r.GaugePositionIndex + 1,
-        TextOf(r.GaugePositionName).c_str(), EndText(outcome.end));
+        FieldText(r.GaugePositionName).c_str(), EndText(outcome.end));
     std::cout << line << '\n';
     return 0;
 }
