@@ -24,6 +24,7 @@
 #include "dynamic/gauge_position_choice.h"
 #include "dynamic/qt/dynamic_measure_dlg.h"
 #include "dynamic/qt/gauge_position_dlg.h"
+#include "model/screen_geometry.h"
 #include "platform/form_screen.h"
 #include "platform/qt/form_dlg.h"
 #include "platform/qt/qt_ui.h"
@@ -69,12 +70,21 @@ void RegisterScreens(QtUi& ui, AppState& state) {
         return RunOptionsDlg(s, parent, geometry);
     });
     ui.RegisterScreen<MarkersScreen>(RunMarkersDlg);
-    // The calibration's pages and the small entry boxes: one window for them all.
-    const int forms[] = {kCalibrationNoticeDialog, kCradleFinishDialog,   kKnownAlignmentDialog,
-                         kAdvancedFunctionsDialog, kGainThicknessDialog,  kGainNameDialog,
-                         kSaveSetupDialogId,       kNewGaugeRingDialogId, kAdvancedDialogId,
-                         kAddMarkerDialogId,       kEditMarkerDialogId,   kNewFolderDialogId};
-    for (const int form : forms) ui.RegisterScreen<FormScreen>(RunFormDlg, form);
+    // The calibration's pages and the small entry boxes: one window for them all. The
+    // cradle's finish is fitted to a small display as the tall screens are.
+    const int forms[] = {kCalibrationNoticeDialog, kKnownAlignmentDialog, kAdvancedFunctionsDialog,
+                         kGainThicknessDialog,     kGainNameDialog,       kSaveSetupDialogId,
+                         kNewGaugeRingDialogId,    kAdvancedDialogId,     kAddMarkerDialogId,
+                         kEditMarkerDialogId,      kNewFolderDialogId};
+    for (const int form : forms)
+        ui.RegisterScreen<FormScreen>(
+            [](FormScreen& s, QWidget* parent) { return RunFormDlg(s, parent); }, form);
+    ui.RegisterScreen<FormScreen>(
+        [&geometry](FormScreen& s, QWidget* parent) {
+            const ScreenSize fit = TallScreenFit(geometry);
+            return RunFormDlg(s, parent, {fit.width, fit.height});
+        },
+        kCradleFinishDialog);
     RegisterStaticScreens(ui);
 }
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/form_screen.h"
+#include "platform/qt/fit_tall_screen.h"
 #include "platform/typed_values.h"
 
 namespace qv {
@@ -66,11 +67,14 @@ QLayout* FieldWithUnit(const FormItem& item, QLineEdit* edit, QLabel* label) {
 
 }  // namespace
 
-int RunFormDlg(FormScreen& form, QWidget* parent) {
+int RunFormDlg(FormScreen& form, QWidget* parent, QSize fittedTo) {
     const bool boxes = form.layout == FormLayout::Boxes;
     QDialog dialog(parent);
     dialog.setWindowTitle(Q(form.caption));
-    auto* outer = new QVBoxLayout(&dialog);
+    // Fitted to a small display, the items lie on a page of their own that scrolls.
+    const bool fitted = !fittedTo.isEmpty();
+    QWidget* page = fitted ? new QWidget : &dialog;
+    auto* outer = new QVBoxLayout(page);
     // Boxes: the items in a frame, the labels of the fields in a column.
     QFormLayout* columns = nullptr;
     if (boxes) {
@@ -193,6 +197,11 @@ int RunFormDlg(FormScreen& form, QWidget* parent) {
         footer->addStretch();
         outer->addSpacing(8);
         outer->addLayout(footer);
+    }
+    if (fitted) {
+        // The items keep their spacing at the top of the page.
+        outer->addStretch();
+        FitTallScreen(dialog, page, kFormPageSize, fittedTo);
     }
     dialog.exec();
     take();
