@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/sensor_places.h"
+
 namespace qv {
 namespace {
 
@@ -16,10 +18,6 @@ GaugeCalibration Datums(double h, double v, std::int16_t wearBars, std::int16_t 
     return c;
 }
 
-// The orientation table of the gauge ring: sensors (1..4) at top, left,
-// bottom and right. A datum pair is (left − right, top − bottom).
-constexpr int kPlaces[4][4] = {{1, 2, 3, 4}, {1, 4, 3, 2}, {4, 1, 2, 3}, {2, 1, 4, 3}};
-
 // Reference: the offsets of the physical pairs (Sensor 1 − Sensor 3,
 // Sensor 2 − Sensor 4) found from (h, v) in orientation a, and seen again
 // from orientation d.
@@ -29,10 +27,10 @@ std::pair<double, double> Reference(double h, double v, int a, int d) {
         const auto volt = [](int sensor, double p13, double p24) {
             return sensor == 1 ? p13 : sensor == 2 ? p24 : 0.0;
         };
+        // A datum pair is (left − right, top − bottom).
         const auto pair = [&](double p13, double p24) {
-            const int* s = kPlaces[o];
-            return std::pair{volt(s[1], p13, p24) - volt(s[3], p13, p24),
-                             volt(s[0], p13, p24) - volt(s[2], p13, p24)};
+            const auto at = [&](int place) { return volt(SensorAt(o, place), p13, p24); };
+            return std::pair{at(1) - at(3), at(0) - at(2)};
         };
         const auto [h13, v13] = pair(1, 0);
         const auto [h24, v24] = pair(0, 1);
