@@ -198,6 +198,7 @@ BodymakerSimulator::AxisContent BodymakerSimulator::ContentAlong(int axis, std::
             // Re(e^(inx)) sin p.
             if (config_.vibrationThou != 0.0) {
                 const std::array<std::complex<double>, 3> harmonics = Harmonics(phi, track);
+#pragma GCC unroll 3
                 for (int i = 0; i < 3; ++i) {
                     const std::complex<double>& z = harmonics[i];
                     c.offset += z.imag() * k.cos[axis][i] + z.real() * k.sin[axis][i];
@@ -225,6 +226,7 @@ std::array<std::complex<double>, 3> BodymakerSimulator::Harmonics(double phi,
             for (int i = 0; i < 3; ++i) track.step[i] = SmallTurn(kOrder[i] * turn);
         }
         const double rounding = turn - track.turn;
+#pragma GCC unroll 3
         for (int i = 0; i < 3; ++i) {
             const std::complex<double> z = Times(track.z[i], track.step[i]);
             const double e = kOrder[i] * rounding;
