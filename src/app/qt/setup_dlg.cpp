@@ -131,9 +131,17 @@ QWidget* CSetupDlg::BuildContent() {
     outer->addLayout(files);
 
     // The bodymaker: type, orientation, wear-bars, capture, running condition, dome station.
+    // Its row of pictures is the widest: tight margins keep the window within
+    // the 1021 pixels of a 1024-pixel-wide display.
     auto* machine = new QHBoxLayout;
+    machine->setSpacing(4);
+    const auto tight = [](QLayout* layout) {
+        layout->setContentsMargins(6, 4, 6, 4);
+        layout->setSpacing(2);
+    };
     auto* typeBox = new QGroupBox("Bodymaker Type");
     auto* typeLayout = new QVBoxLayout(typeBox);
+    tight(typeLayout);
     bodymakerType_ = combo("BodymakerType");
     for (const char* text : kBodymakerTypeTexts) bodymakerType_->addItem(text);
     bodymakerType_->setMinimumWidth(
@@ -146,6 +154,7 @@ QWidget* CSetupDlg::BuildContent() {
 
     auto* orientationBox = new QGroupBox("Gauge Orientation");
     auto* orientationLayout = new QGridLayout(orientationBox);
+    tight(orientationLayout);
     orientationLayout->addWidget(new QLabel("Cable Near-side"), 0, 0, 1, 4);
     orientation_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
@@ -160,6 +169,7 @@ QWidget* CSetupDlg::BuildContent() {
 
     auto* wearBox = new QGroupBox("Wear-bar Position");
     auto* wearLayout = new QHBoxLayout(wearBox);
+    tight(wearLayout);
     wearBars_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto* b = PictureButton(Picture(DrawWearBarPicture, i), QString("WearBars%1").arg(i));
@@ -291,6 +301,8 @@ QWidget* CSetupDlg::BuildPosition(int position) {
         label("To reset,  run the bodymaker for a few seconds then press this <Reset> button.",
               c.controls);
     static_cast<QLabel*>(resetNote)->setWordWrap(true);
+    // Half the window's width takes the note on two lines.
+    resetNote->setMinimumHeight(2 * resetNote->fontMetrics().lineSpacing());
     grid->addWidget(resetNote, 2, 0, 1, 5);
     grid->addWidget(label("Offset (degrees)", c.controls), 3, 0);
     grid->addWidget(add(c.controls, Box(ids.offset)), 3, 1);

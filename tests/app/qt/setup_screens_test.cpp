@@ -162,6 +162,18 @@ TEST_F(SetupScreensTest, TallScreensScrollBelow744Pixels) {
     EXPECT_EQ(large.findChild<QScrollArea*>(), nullptr);
 }
 
+TEST_F(SetupScreensTest, BothWindowsFitThe1021By707PixelsOfA1024By768Display) {
+    SetupScreen screen(setup, "Default", {paths, 0, ui, nullptr});
+    CSetupDlg setupDlg(screen, ScreenGeometry{}, nullptr);
+    OptionsScreen options(settings, paths, FolderTree({"/"}, root.Dir()), ui);
+    COptionsDlg optionsDlg(options, ScreenGeometry{}, nullptr);
+    for (const QDialog* dlg :
+         {static_cast<QDialog*>(&setupDlg), static_cast<QDialog*>(&optionsDlg)}) {
+        EXPECT_LE(dlg->sizeHint().width(), 1021) << dlg->windowTitle().toStdString();
+        EXPECT_LE(dlg->sizeHint().height(), 707) << dlg->windowTitle().toStdString();
+    }
+}
+
 TEST_F(SetupScreensTest, OptionsWindowConvertsUnitsAndStores) {
     root.Write("Docs/Plant A/x", Bytes{1});
     OptionsScreen screen(settings, paths, FolderTree({"/"}, root.Dir() / "Docs"), ui);
