@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "hardware/noise_math.h"
 #include "hardware/sensor_model.h"
 #include "platform/float_to_int.h"
 
@@ -46,17 +47,34 @@ std::uint64_t StreamKey(std::uint64_t seed, std::uint64_t a) {
 
 // A uniform number in (0, 1) that depends only on its stream and b.
 double Uniform(std::uint64_t key, std::uint64_t b) {
-    return (static_cast<double>(Mix(key ^ b) >> 11) + 0.5) / 9007199254740992.0;
+    // The top 53 bits fit a signed integer, whose conversion is one instruction.
+    const auto top = static_cast<std::int64_t>(Mix(key ^ b) >> 11);
+    return (static_cast<double>(top) + 0.5) / 9007199254740992.0;
 }
 
 double Uniform(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
     return Uniform(StreamKey(seed, a), b);
 }
 
+double Gaussian(double u1, double u2) {
+    return std::sqrt(-2.0 * noise_math::LogOfFraction(u1)) * noise_math::CosOfTurns(u2);
+}
+
 double Gaussian(std::uint64_t key, std::uint64_t b) {
-    const double u1 = Uniform(key, b * 2);
-    const double u2 = Uniform(key, b * 2 + 1);
-    return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * std::numbers::pi * u2);
+    return Gaussian(Uniform(key, b * 2), Uniform(key, b * 2 + 1));
+}
+
+// The Gaussians of indices b, b + step, b + 2 step, ... of one stream: the
+// same values as one by one, the second loop vectorised.
+template <std::size_t N>
+void FillGaussians(std::uint64_t key, std::uint64_t b, std::uint64_t step,
+                   std::array<double, N>& out) {
+    std::array<double, N> u1, u2;
+    for (std::size_t i = 0; i < N; ++i, b += step) {
+        u1[i] = Uniform(key, b * 2);
+        u2[i] = Uniform(key, b * 2 + 1);
+    }
+    for (std::size_t i = 0; i < N; ++i) out[i] = Gaussian(u1[i], u2[i]);
 }
 
 double Gaussian(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
@@ -80,8 +98,20 @@ std::complex<double> SmallTurn(double x) {
     return {cos, x * sin};
 }
 
+// (x − from) / width held within 0 .. 1, with no division where it is held.
 double Ramp(double x, double from, double width) {
-    return std::clamp((x - from) / width, 0.0, 1.0);
+    const double d = x - from;
+    if (width > 0 && d <= 0) return 0.0;
+    if (width > 0 && d >= width) return 1.0;
+    return std::clamp(d / width, 0.0, 1.0);
+}
+
+// std::floor without a call into the library: the baseline instruction set
+// converts to an integer in one instruction but cannot round down.
+double Floor(double x) {
+    if (!(std::abs(x) < 0x1p52)) return std::floor(x);  // no fraction left, or NaN
+    const double t = static_cast<double>(static_cast<std::int64_t>(x));
+    return t > x ? t - 1.0 : t;
 }
 
 // Tags that keep the random streams apart.
@@ -97,6 +127,7 @@ BodymakerSimulator::BodymakerSimulator(const HardwareConfig& config, std::int64_
 void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     config_ = config;
     constantsStroke_ = kNoStroke;
+    for (NoiseRun& run : noise_) run = {};  // the seed may have changed
     crankDegPerS_ = 360.0 * config.speedCpm / 60.0;
     sleeveEnd_ = SleeveEndDeg(config);
     sleeveGap_ = sensor_model::GapForGain(config.punchGain);
@@ -157,7 +188,7 @@ BodymakerSimulator::AxisContent BodymakerSimulator::ContentAlong(int axis, std::
     double phi = 0.0, stroke = 0.0;
     if (moving) {
         const double angle = CrankAngle(tNs);
-        stroke = std::floor(angle / 360.0);
+        stroke = Floor(angle / 360.0);
         phi = angle - stroke * 360.0;
     } else {
         phi = std::fmod(config_.stoppedAngleDeg, 360.0);
@@ -190,9 +221,13 @@ BodymakerSimulator::AxisContent BodymakerSimulator::ContentAlong(int axis, std::
         c.gapThou = sleeveGap_ + (ramGap_ - sleeveGap_) * ramWeight;
         if (moving) {
             const StrokeConstants& k = ConstantsOf(TruncSaturated<std::int64_t>(stroke));
-            const double minutes =
-                static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
-            c.offset += a.drift * minutes + k.scatter[axis];
+            double shift = k.scatter[axis];
+            if (a.drift != 0.0) {  // most machines do not drift: no division per sample
+                const double minutes =
+                    static_cast<double>(std::max<std::int64_t>(tNs - runStartNs_, 0)) * 1e-9 / 60.0;
+                shift = a.drift * minutes + shift;
+            }
+            c.offset += shift;
             // Band-limited wobble: the 5th, 8th and 13th harmonics of the
             // stroke with seeded phases, sin(n x + p) = Im(e^(inx)) cos p +
             // Re(e^(inx)) sin p.
@@ -287,10 +322,27 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
         volts = open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
     }
     const double noise =
-        config_.noiseVolts == 0.0
-            ? 0.0
-            : config_.noiseVolts * Gaussian(noiseKey_[sensor - 1], static_cast<std::uint64_t>(tNs));
+        config_.noiseVolts == 0.0 ? 0.0 : config_.noiseVolts * NoiseOf(sensor, tNs);
     return volts + side.datum + noise;
+}
+
+double BodymakerSimulator::NoiseOf(int sensor, std::int64_t tNs) const {
+    const std::uint64_t key = noiseKey_[sensor - 1];
+    NoiseRun& run = noise_[sensor - 1];
+    const auto b = static_cast<std::uint64_t>(tNs);
+    const std::uint64_t step = b - run.lastNs;
+    run.lastNs = b;
+    if (step != run.stepNs) {
+        // Another step: the run of values ends; it starts afresh when the next step is the same.
+        run.stepNs = step;
+        run.next = kNoiseBlock;
+        return Gaussian(key, b);
+    }
+    if (run.next == kNoiseBlock) {
+        FillGaussians(key, b, step, run.values);
+        run.next = 0;
+    }
+    return run.values[run.next++];
 }
 
 double BodymakerSimulator::ChannelVolts(int channel, std::int64_t tNs) const {

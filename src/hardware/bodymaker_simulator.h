@@ -80,7 +80,19 @@ class BodymakerSimulator {
         static constexpr int kNoRun = std::numeric_limits<int>::max();
     };
 
+    // A sensor's noise for its next samples at the step between its last two:
+    // the samples of a scan come a steady step apart, and a block of them is
+    // worked out at once, in a loop that vectorises.
+    static constexpr int kNoiseBlock = 32;
+    struct NoiseRun {
+        std::uint64_t lastNs = 0, stepNs = 0;  // as the noise's stream indices
+        int next = kNoiseBlock;                // the next value of `values` to use
+        std::array<double, kNoiseBlock> values;
+    };
+
     const StrokeConstants& ConstantsOf(std::int64_t stroke) const;
+    // The seeded noise of Sensor 1..4 at tNs, before its scale.
+    double NoiseOf(int sensor, std::int64_t tNs) const;
     AxisContent ContentAlong(int axis, std::int64_t tNs, WobbleTrack& track) const;
     // The wobble's harmonics e^(inφ), n = 5, 8 and 13.
     std::array<std::complex<double>, 3> Harmonics(double phi, WobbleTrack& track) const;
@@ -106,6 +118,7 @@ class BodymakerSimulator {
     mutable std::int64_t constantsStroke_ = 0;
     mutable StrokeConstants constants_;
     mutable WobbleTrack tracks_[4];  // per sensor
+    mutable NoiseRun noise_[4];      // per sensor
 };
 
 }  // namespace qv

@@ -32,11 +32,6 @@ int ChannelOfSensor(int sensor) {
     return kChannel[static_cast<unsigned>(sensor) % 5u];
 }
 
-int SensorOfChannel(int channel) {
-    static constexpr std::array<int, 4> kSensor = {1, 3, 2, 4};
-    return channel >= 0 && channel < 4 ? kSensor[channel] : 0;
-}
-
 double DomeFactor(double zoneWidthDeg) {
     return 1.15 / (1.15 - (1.0 - std::cos(zoneWidthDeg * 0.008726612678022898)) * 0.5) * 0.95;
 }

@@ -26,7 +26,10 @@ Placement PlaceSensors(int orientation, bool rotated);
 
 // The channel (0..3) each sensor is wired to: ch0 S1, ch1 S3, ch2 S2, ch3 S4.
 int ChannelOfSensor(int sensor);
-int SensorOfChannel(int channel);
+inline int SensorOfChannel(int channel) {
+    constexpr int kSensor[4] = {1, 3, 2, 4};
+    return channel >= 0 && channel < 4 ? kSensor[channel] : 0;
+}
 
 // The crank-geometry factor of a zone width (compensation factor 1): the
 // dome-station reading recovered from the ram's jump is jump × K.

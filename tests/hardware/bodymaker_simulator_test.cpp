@@ -41,6 +41,14 @@ TEST(BodymakerSimulatorTest, SameSeedSameSamplesOtherSeedOthers) {
         differ += volts != other.ChannelVolts(1, t);
     }
     EXPECT_GT(differ, 9000);
+
+    // Given the other seed while it runs, a machine gives that seed's samples
+    // from the next one on, though it had worked out noise ahead.
+    BodymakerSimulator reseeded(HardwareConfig{}, 0);
+    for (std::int64_t t = 0; t < 10 * kMs; t += 50'000) reseeded.ChannelVolts(1, t);
+    reseeded.Reconfigure(c);
+    for (std::int64_t t = 10 * kMs; t < 20 * kMs; t += 50'000)
+        ASSERT_NEAR(reseeded.ChannelVolts(1, t), other.ChannelVolts(1, t), 1e-14) << t;
 }
 
 TEST(BodymakerSimulatorTest, StrokeShowsSleeveRamDomeAndReturnAtTheirAngles) {
