@@ -287,9 +287,8 @@ GaugeContent BodymakerSimulator::Content(std::int64_t tNs) const {
     return {h.part, h.offset, v.offset, h.gapThou, h.coverage};
 }
 
-const BodymakerSimulator::StrokeConstants& BodymakerSimulator::ConstantsOf(
+const BodymakerSimulator::StrokeConstants& BodymakerSimulator::WorkOutConstants(
     std::int64_t stroke) const {
-    if (stroke == constantsStroke_) return constants_;
     const auto s = static_cast<std::uint64_t>(stroke);
     StrokeConstants& k = constants_;
     k.scatter[0] = config_.scatterThou * Gaussian(config_.seed, kScatter, s * 2);

@@ -90,7 +90,10 @@ class BodymakerSimulator {
         std::array<double, kNoiseBlock> values;
     };
 
-    const StrokeConstants& ConstantsOf(std::int64_t stroke) const;
+    const StrokeConstants& ConstantsOf(std::int64_t stroke) const {
+        return stroke == constantsStroke_ ? constants_ : WorkOutConstants(stroke);
+    }
+    const StrokeConstants& WorkOutConstants(std::int64_t stroke) const;
     // The seeded noise of Sensor 1..4 at tNs, before its scale.
     double NoiseOf(int sensor, std::int64_t tNs) const;
     AxisContent ContentAlong(int axis, std::int64_t tNs, WobbleTrack& track) const;

@@ -5,11 +5,6 @@
 
 namespace qv::sensor_model {
 
-double VoltsAtGap(double gapThou) {
-    if (gapThou <= 0) return 0.0;
-    return kMaxVolts * (1.0 - std::exp(-gapThou / kGapScaleThou));
-}
-
 // dV/dg = (Vmax/G) e^(−g/G); the opposite pair doubles it.
 double GapForGain(double voltsPerThou) {
     return -kGapScaleThou * std::log(voltsPerThou * kGapScaleThou / (2.0 * kMaxVolts));

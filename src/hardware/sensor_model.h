@@ -3,6 +3,8 @@
 // to the metal, and where the four sensors sit. Shared by the simulated
 // bodymaker and by the tests that check what the devices deliver.
 
+#include <cmath>
+
 namespace qv::sensor_model {
 
 // Output with nothing in front, and the gap scale of the saturating curve
@@ -10,7 +12,10 @@ namespace qv::sensor_model {
 inline constexpr double kMaxVolts = 10.0;
 inline constexpr double kGapScaleThou = 100.0;
 
-double VoltsAtGap(double gapThou);
+inline double VoltsAtGap(double gapThou) {
+    if (gapThou <= 0) return 0.0;
+    return kMaxVolts * (1.0 - std::exp(-gapThou / kGapScaleThou));
+}
 
 // The nominal gap at which the difference of two opposite sensors changes by
 // `gain` volts per thou of offset (the part moves towards one, away from the other).
