@@ -6,8 +6,8 @@
 #include <limits>
 #include <numbers>
 
-#include "hardware/noise_math.h"
 #include "hardware/sensor_model.h"
+#include "hardware/simulator_math.h"
 #include "platform/float_to_int.h"
 
 namespace qv {
@@ -57,7 +57,7 @@ double Uniform(std::uint64_t seed, std::uint64_t a, std::uint64_t b) {
 }
 
 double Gaussian(double u1, double u2) {
-    return std::sqrt(-2.0 * noise_math::LogOfFraction(u1)) * noise_math::CosOfTurns(u2);
+    return std::sqrt(-2.0 * simulator_math::LogOfFraction(u1)) * simulator_math::CosOfTurns(u2);
 }
 
 double Gaussian(std::uint64_t key, std::uint64_t b) {
@@ -127,7 +127,7 @@ BodymakerSimulator::BodymakerSimulator(const HardwareConfig& config, std::int64_
 void BodymakerSimulator::Reconfigure(const HardwareConfig& config) {
     config_ = config;
     constantsStroke_ = kNoStroke;
-    for (NoiseRun& run : noise_) run = {};  // the seed may have changed
+    ForgetRuns();
     crankDegPerS_ = 360.0 * config.speedCpm / 60.0;
     sleeveEnd_ = SleeveEndDeg(config);
     sleeveGap_ = sensor_model::GapForGain(config.punchGain);
@@ -311,37 +311,52 @@ double BodymakerSimulator::SensorVolts(int sensor, std::int64_t tNs) const {
     if (config_.sensorFault.sensor == sensor)
         return config_.sensorFault.shorted ? 0.0 : kOpenSensorVolts;
 
-    const SensorSide& side = sides_[sensor - 1];
-    const AxisContent c = ContentAlong(side.axis, tNs, tracks_[sensor - 1]);
-    // With nothing in front the sensor reads open whatever the gap.
-    const double open = sensor_model::kMaxVolts;
-    double volts = open;
-    if (c.coverage != 0.0) {
-        const double gap = c.gapThou + side.sign * c.offset;
-        volts = open + (sensor_model::VoltsAtGap(gap) - open) * c.coverage;
-    }
-    const double noise =
-        config_.noiseVolts == 0.0 ? 0.0 : config_.noiseVolts * NoiseOf(sensor, tNs);
-    return volts + side.datum + noise;
-}
-
-double BodymakerSimulator::NoiseOf(int sensor, std::int64_t tNs) const {
-    const std::uint64_t key = noiseKey_[sensor - 1];
-    NoiseRun& run = noise_[sensor - 1];
+    SampleRun& run = runs_[sensor - 1];
     const auto b = static_cast<std::uint64_t>(tNs);
     const std::uint64_t step = b - run.lastNs;
     run.lastNs = b;
     if (step != run.stepNs) {
-        // Another step: the run of values ends; it starts afresh when the next step is the same.
+        // Another step: the run of samples ends; it starts afresh when the next step is the same.
         run.stepNs = step;
-        run.next = kNoiseBlock;
-        return Gaussian(key, b);
+        run.next = kRunSamples;
+        std::array<double, 1> volts;
+        FillVolts(sensor, b, step, volts);
+        return volts[0];
     }
-    if (run.next == kNoiseBlock) {
-        FillGaussians(key, b, step, run.values);
+    if (run.next == kRunSamples) {
+        FillVolts(sensor, b, step, run.volts);
         run.next = 0;
     }
-    return run.values[run.next++];
+    return run.volts[run.next++];
+}
+
+template <std::size_t N>
+void BodymakerSimulator::FillVolts(int sensor, std::uint64_t b, std::uint64_t step,
+                                   std::array<double, N>& volts) const {
+    const SensorSide& side = sides_[sensor - 1];
+    std::array<double, N> gap, coverage, noise;
+    for (std::size_t i = 0; i < N; ++i) {
+        const AxisContent c =
+            ContentAlong(side.axis, static_cast<std::int64_t>(b + i * step), tracks_[sensor - 1]);
+        gap[i] = c.gapThou + side.sign * c.offset;
+        coverage[i] = c.coverage;
+    }
+    if (config_.noiseVolts == 0.0)
+        noise.fill(0.0);
+    else
+        FillGaussians(noiseKey_[sensor - 1], b, step, noise);
+    // With nothing in front the sensor reads open whatever the gap; the
+    // reading is worked out for every sample and chosen after, so that the
+    // loop vectorises.
+    // (`volts` may be one of this machine's runs: what the loop reads of the
+    // machine is read before it.)
+    constexpr double kOpen = sensor_model::kMaxVolts;
+    const double datum = side.datum, noiseVolts = config_.noiseVolts;
+    for (std::size_t i = 0; i < N; ++i) {
+        const double covered = kOpen + (sensor_model::VoltsAtGap(gap[i]) - kOpen) * coverage[i];
+        const double reading = coverage[i] == 0.0 ? kOpen : covered;
+        volts[i] = reading + datum + noiseVolts * noise[i];
+    }
 }
 
 double BodymakerSimulator::ChannelVolts(int channel, std::int64_t tNs) const {

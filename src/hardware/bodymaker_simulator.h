@@ -39,7 +39,10 @@ class BodymakerSimulator {
 
     // A capture starts: the drift over the run counts from tNs, so two runs
     // of the same settings give the same figures however long the machine ran.
-    void StartRun(std::int64_t tNs) { runStartNs_ = tNs; }
+    void StartRun(std::int64_t tNs) {
+        runStartNs_ = tNs;
+        ForgetRuns();
+    }
 
     // Crank angle in degrees since the origin (the stroke number is angle / 360).
     double CrankAngle(std::int64_t tNs) const;
@@ -80,22 +83,28 @@ class BodymakerSimulator {
         static constexpr int kNoRun = std::numeric_limits<int>::max();
     };
 
-    // A sensor's noise for its next samples at the step between its last two:
-    // the samples of a scan come a steady step apart, and a block of them is
-    // worked out at once, in a loop that vectorises.
-    static constexpr int kNoiseBlock = 32;
-    struct NoiseRun {
+    // A sensor's next samples at the step between its last two: the samples
+    // of a scan come a steady step apart, and a run of them is worked out at
+    // once, the noise and the sensor's curve in loops that vectorise.
+    static constexpr std::size_t kRunSamples = 32;
+    struct SampleRun {
         std::uint64_t lastNs = 0, stepNs = 0;  // as the noise's stream indices
-        int next = kNoiseBlock;                // the next value of `values` to use
-        std::array<double, kNoiseBlock> values;
+        std::size_t next = kRunSamples;        // the next of `volts` to give
+        std::array<double, kRunSamples> volts;
     };
+    // Runs worked out ahead hold the configuration and the run's start they were worked out with.
+    void ForgetRuns() {
+        for (SampleRun& run : runs_) run = {};
+    }
+    // The volts of Sensor 1..4 at b, b + step, ... (ns).
+    template <std::size_t N>
+    void FillVolts(int sensor, std::uint64_t b, std::uint64_t step,
+                   std::array<double, N>& volts) const;
 
     const StrokeConstants& ConstantsOf(std::int64_t stroke) const {
         return stroke == constantsStroke_ ? constants_ : WorkOutConstants(stroke);
     }
     const StrokeConstants& WorkOutConstants(std::int64_t stroke) const;
-    // The seeded noise of Sensor 1..4 at tNs, before its scale.
-    double NoiseOf(int sensor, std::int64_t tNs) const;
     AxisContent ContentAlong(int axis, std::int64_t tNs, WobbleTrack& track) const;
     // The wobble's harmonics e^(inφ), n = 5, 8 and 13.
     std::array<std::complex<double>, 3> Harmonics(double phi, WobbleTrack& track) const;
@@ -121,7 +130,7 @@ class BodymakerSimulator {
     mutable std::int64_t constantsStroke_ = 0;
     mutable StrokeConstants constants_;
     mutable WobbleTrack tracks_[4];  // per sensor
-    mutable NoiseRun noise_[4];      // per sensor
+    mutable SampleRun runs_[4];      // per sensor
 };
 
 }  // namespace qv

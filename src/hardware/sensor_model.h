@@ -3,7 +3,7 @@
 // to the metal, and where the four sensors sit. Shared by the simulated
 // bodymaker and by the tests that check what the devices deliver.
 
-#include <cmath>
+#include "hardware/simulator_math.h"
 
 namespace qv::sensor_model {
 
@@ -13,8 +13,10 @@ inline constexpr double kMaxVolts = 10.0;
 inline constexpr double kGapScaleThou = 100.0;
 
 inline double VoltsAtGap(double gapThou) {
-    if (gapThou <= 0) return 0.0;
-    return kMaxVolts * (1.0 - std::exp(-gapThou / kGapScaleThou));
+    // Worked out whatever the gap and chosen after, so that a loop over it vectorises.
+    const double volts =
+        kMaxVolts * (1.0 - simulator_math::ExpOfNonPositive(-gapThou / kGapScaleThou));
+    return gapThou <= 0 ? 0.0 : volts;
 }
 
 // The nominal gap at which the difference of two opposite sensors changes by

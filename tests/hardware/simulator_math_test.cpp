@@ -1,4 +1,4 @@
-#include "hardware/noise_math.h"
+#include "hardware/simulator_math.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-namespace qv::noise_math {
+namespace qv::simulator_math {
 namespace {
 
 // The noise's own arguments: (k + 0.5) / 2^53 for 53-bit k, spread over
@@ -31,7 +31,7 @@ std::vector<double> Arguments() {
     return u;
 }
 
-TEST(NoiseMathTest, AgreesWithTheLibraryToTheLastBits) {
+TEST(SimulatorMathTest, AgreesWithTheLibraryToTheLastBits) {
     double worstCos = 0, worstLog = 0;
     for (const double u : Arguments()) {
         // The library's cos(2πu) carries the rounding of 2πu itself (up to 4.4e-16 rad).
@@ -41,10 +41,19 @@ TEST(NoiseMathTest, AgreesWithTheLibraryToTheLastBits) {
     }
     EXPECT_LT(worstCos, 1e-15);
     EXPECT_LT(worstLog, 4.5e-16);  // two units in the last place
+    double worstExp = 0;
+    for (const double u : Arguments())
+        for (const double x : {-u, -10 * u, -700 * u, std::log(u)}) {
+            const double e = std::exp(x);
+            worstExp = std::max(worstExp, std::abs(ExpOfNonPositive(x) - e) / e);
+        }
+    EXPECT_LT(worstExp, 4.5e-16);
+    EXPECT_EQ(ExpOfNonPositive(0.0), 1.0);
+    EXPECT_EQ(ExpOfNonPositive(-1e300), ExpOfNonPositive(-700.0));
     EXPECT_EQ(LogOfFraction(1.0), 0.0);
     EXPECT_EQ(CosOfTurns(0.0), 1.0);
     EXPECT_EQ(CosOfTurns(0.5), -1.0);
 }
 
 }  // namespace
-}  // namespace qv::noise_math
+}  // namespace qv::simulator_math

@@ -1,19 +1,25 @@
 #pragma once
-// The two functions of the simulator's seeded noise (a Box-Muller Gaussian
-// for every sample it digitises), for the arguments the noise gives them
-// only: the cosine of a fraction of a turn and the logarithm of a number in
-// (0, 1]. They agree with the library's std::cos(2πu) and std::log(u) to
-// within a few units in the last place, far below the 1 / 65536 of full
-// scale a count stands for, at a fraction of the cost. Written without
-// branches, tables or 64-bit integer conversions, a loop over them is
-// vectorised; with no multiply-add fused (the project's flags), vectorised
-// or not they give the same bits.
+// The functions the simulator works out for every sample it digitises, for
+// the arguments it gives them only: for the seeded noise (a Box-Muller
+// Gaussian) the cosine of a fraction of a turn and the logarithm of a number
+// in (0, 1], and for the sensors' curve the exponential of a number at most
+// 0. They agree with the library's std::cos(2πu), std::log(u) and
+// std::exp(x) to within a few units in the last place, far below the
+// 1 / 65536 of full scale a count stands for, at a fraction of the cost.
+// Written without branches, tables or 64-bit integer conversions, a loop
+// over them is vectorised; with no multiply-add fused (the project's flags),
+// vectorised or not they give the same bits.
 
 #include <bit>
 #include <cstdint>
 #include <numbers>
 
-namespace qv::noise_math {
+namespace qv::simulator_math {
+
+// ln 2 in two parts, the first with its low bits clear so that its product
+// with an integer below 2^20 is exact.
+inline constexpr double kLn2High = 6.93147180369123816490e-01;
+inline constexpr double kLn2Low = 1.90821492927058770002e-10;
 
 // cos(2π u) for 0 <= u <= 1.
 inline double CosOfTurns(double u) {
@@ -61,10 +67,30 @@ inline double LogOfFraction(double u) {
     const double R = z * (((2.0 / 3 + z * (2.0 / 5)) + z2 * (2.0 / 7 + z * (2.0 / 9))) +
                           z4 * ((2.0 / 11 + z * (2.0 / 13)) + z2 * (2.0 / 15 + z * (2.0 / 17))) +
                           z8 * (2.0 / 19 + z * (2.0 / 21)));
-    // ln 2 in two parts, the first with its low bits clear so e · kLn2High is exact.
-    constexpr double kLn2High = 6.93147180369123816490e-01;
-    constexpr double kLn2Low = 1.90821492927058770002e-10;
     return e * kLn2High + ((f - s * (f - R)) + e * kLn2Low);
 }
 
-}  // namespace qv::noise_math
+// e^x for x <= 0; below −700, where e^x is less than 1e-304, it gives e^−700.
+inline double ExpOfNonPositive(double x) {
+    x = x < -700.0 ? -700.0 : x;
+    // x = k ln 2 + r with the integer k nearest x / ln 2 (rounded into the low
+    // bits of `halves` by adding 1.5 · 2^52), |r| <= ln 2 / 2.
+    constexpr double kShift = 0x1.8p52;
+    const double halves = x * (1.0 / std::numbers::ln2) + kShift;
+    const double k = halves - kShift;
+    const std::uint64_t kBits =
+        std::bit_cast<std::uint64_t>(halves) - std::bit_cast<std::uint64_t>(kShift);
+    const double r = (x - k * kLn2High) - k * kLn2Low;
+    // e^r from its Taylor series to r^13, whose next term is below 1e-17, by Estrin's scheme.
+    const double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
+    const double er =
+        ((1.0 + r) + r2 * (1.0 / 2 + r * (1.0 / 6))) +
+        r4 * ((1.0 / 24 + r * (1.0 / 120)) + r2 * (1.0 / 720 + r * (1.0 / 5040))) +
+        r8 * (((1.0 / 40320 + r * (1.0 / 362880)) + r2 * (1.0 / 3628800 + r * (1.0 / 39916800))) +
+              r4 * (1.0 / 479001600 + r * (1.0 / 6227020800)));
+    // 2^k from its exponent bits: k >= −1010, so 2^k is a normal number.
+    const double twoToK = std::bit_cast<double>((kBits + 1023) << 52);
+    return er * twoToK;
+}
+
+}  // namespace qv::simulator_math
