@@ -4,7 +4,8 @@
 // from outside, so the same configuration and seed give the same samples
 // whatever the order in which devices read them (to within 1e-14 V: a
 // sensor's wobble is carried on from its previous sample when that was a
-// small turn of the crank before).
+// small turn of the crank before). Samples read a steady step apart are
+// worked out in runs ahead of their reading, to the same values.
 
 #include <array>
 #include <complex>
@@ -88,11 +89,12 @@ class BodymakerSimulator {
     // once, the noise and the sensor's curve in loops that vectorise.
     static constexpr std::size_t kRunSamples = 32;
     struct SampleRun {
-        std::uint64_t lastNs = 0, stepNs = 0;  // as the noise's stream indices
+        std::uint64_t lastNs = 0, stepNs = 0;  // unsigned: any two times have a difference
         std::size_t next = kRunSamples;        // the next of `volts` to give
         std::array<double, kRunSamples> volts;
     };
-    // Runs worked out ahead hold the configuration and the run's start they were worked out with.
+    // Samples worked out ahead belong to the configuration and the run's
+    // start of their time: forgotten when either changes.
     void ForgetRuns() {
         for (SampleRun& run : runs_) run = {};
     }
