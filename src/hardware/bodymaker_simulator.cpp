@@ -345,11 +345,10 @@ void BodymakerSimulator::FillVolts(int sensor, std::uint64_t b, std::uint64_t st
         noise.fill(0.0);
     else
         FillGaussians(noiseKey_[sensor - 1], b, step, noise);
-    // With nothing in front the sensor reads open whatever the gap; the
-    // reading is worked out for every sample and chosen after, so that the
-    // loop vectorises.
-    // (`volts` may be one of this machine's runs: what the loop reads of the
-    // machine is read before it.)
+    // With nothing in front the sensor reads open whatever the gap. The
+    // reading is worked out for every sample and chosen after, and what the
+    // loop needs of the machine is read before it (`volts` may be one of its
+    // runs), so that the loop vectorises.
     constexpr double kOpen = sensor_model::kMaxVolts;
     const double datum = side.datum, noiseVolts = config_.noiseVolts;
     for (std::size_t i = 0; i < N; ++i) {
