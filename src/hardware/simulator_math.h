@@ -74,12 +74,12 @@ inline double LogOfFraction(double u) {
 inline double ExpOfNonPositive(double x) {
     x = x < -700.0 ? -700.0 : x;
     // x = k ln 2 + r with the integer k nearest x / ln 2 (rounded into the low
-    // bits of `halves` by adding 1.5 · 2^52), |r| <= ln 2 / 2.
+    // bits of `shifted` by adding 1.5 · 2^52), |r| <= ln 2 / 2.
     constexpr double kShift = 0x1.8p52;
-    const double halves = x * (1.0 / std::numbers::ln2) + kShift;
-    const double k = halves - kShift;
+    const double shifted = x * (1.0 / std::numbers::ln2) + kShift;
+    const double k = shifted - kShift;
     const std::uint64_t kBits =
-        std::bit_cast<std::uint64_t>(halves) - std::bit_cast<std::uint64_t>(kShift);
+        std::bit_cast<std::uint64_t>(shifted) - std::bit_cast<std::uint64_t>(kShift);
     const double r = (x - k * kLn2High) - k * kLn2Low;
     // e^r from its Taylor series to r^13, whose next term is below 1e-17, by Estrin's scheme.
     const double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
